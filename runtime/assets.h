@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace rt {
+
+// One entry of the picture list. Size, origin and frames are what the runtime needs for
+// drawing and hit areas; the recipe tells the asset cooker how to make the picture and
+// means nothing to the runtime.
+struct Picture {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    double xorig = 0;
+    double yorig = 0;
+    int frames = 1;
+    std::string recipe;
+};
+
+// One entry of the sound list. `frames` is the longest the recording may last: the cooker
+// fails when a recording is longer, and the headless platform lets the sound play for
+// exactly that long.
+struct Sound {
+    std::string name;
+    int frames = 60;
+    std::string recipe;
+};
+
+}  // namespace rt

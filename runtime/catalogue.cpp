@@ -1,0 +1,62 @@
+#include "runtime/catalogue.h"
+
+#include <set>
+
+namespace rt {
+
+namespace {
+template <class T>
+std::set<std::string> names_of(const std::vector<T>& items, const std::string& what,
+                               std::vector<std::string>& problems) {
+    std::set<std::string> names;
+    for (const T& item : items) {
+        if (!names.insert(item.name).second) {
+            problems.push_back(what + " listed twice: " + item.name);
+        }
+    }
+    return names;
+}
+}  // namespace
+
+std::vector<std::string> check_catalogue(const Catalogue& catalogue) {
+    std::vector<std::string> problems;
+    const auto types = names_of(catalogue.objects, "object type", problems);
+    const auto sounds = names_of(catalogue.sounds, "sound", problems);
+    const auto pictures = names_of(catalogue.pictures, "picture", problems);
+    names_of(catalogue.rooms, "room", problems);
+    if (catalogue.rooms.empty()) {
+        problems.push_back("the room list is empty");
+    }
+    for (const ObjectType& type : catalogue.objects) {
+        if (!type.make) {
+            problems.push_back("object type without a behaviour: " + type.name);
+        }
+        if (!type.parent.empty() && !types.contains(type.parent)) {
+            problems.push_back("missing parent type " + type.parent + " of " + type.name);
+        }
+        if (!type.picture.empty() && !pictures.contains(type.picture)) {
+            problems.push_back("missing picture " + type.picture + " of " + type.name);
+        }
+        for (const std::string& other : type.collides_with) {
+            if (!types.contains(other)) {
+                problems.push_back("missing collision type " + other + " of " + type.name);
+            }
+        }
+        for (const std::string& sound : type.sounds) {
+            if (!sounds.contains(sound)) {
+                problems.push_back("missing sound " + sound + " of " + type.name);
+            }
+        }
+    }
+    for (const RoomDef& room : catalogue.rooms) {
+        for (const Placement& placement : room.placements) {
+            if (!types.contains(placement.type)) {
+                problems.push_back("missing object type " + placement.type + " placed in " +
+                                   room.name);
+            }
+        }
+    }
+    return problems;
+}
+
+}  // namespace rt

@@ -1,0 +1,587 @@
+#include "runtime/game.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace rt {
+
+namespace {
+template <class T>
+void index_names(const std::vector<T>& items, auto& map) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        map.emplace(items[i].name, static_cast<int>(i));
+    }
+}
+
+template <class Map>
+int lookup(const Map& map, std::string_view name) {
+    const auto it = map.find(name);
+    return it == map.end() ? -1 : it->second;
+}
+}  // namespace
+
+Game::Game(Catalogue catalogue, Platform& platform, std::uint64_t seed, Trace* trace)
+    : catalogue_(std::move(catalogue)),
+      platform_(platform),
+      trace_(trace),
+      ads_(platform.ads(), [this](const std::string& op) { record("ad", op); }),
+      mixer_(platform.audio()),
+      random_(seed) {
+    if (const auto problems = check_catalogue(catalogue_); !problems.empty()) {
+        std::string text = "the app is incomplete:";
+        for (const auto& p : problems) {
+            text += "\n  " + p;
+        }
+        throw std::runtime_error(text);
+    }
+    index_names(catalogue_.objects, type_ids_);
+    index_names(catalogue_.sounds, sound_ids_);
+    index_names(catalogue_.pictures, picture_ids_);
+    index_names(catalogue_.rooms, room_ids_);
+
+    const std::size_t n = catalogue_.objects.size();
+    type_pictures_.resize(n, nullptr);
+    collision_types_.resize(n);
+    descendants_.resize(n);
+    live_count_.resize(n, 0);
+    for (std::size_t t = 0; t < n; ++t) {
+        const ObjectType& type = catalogue_.objects[t];
+        if (!type.picture.empty()) {
+            type_pictures_[t] = picture(type.picture);
+        }
+        for (const auto& other : type.collides_with) {
+            collision_types_[t].push_back(type_id(other));
+        }
+        // Every ancestor of t (a cycle in the parent names stops at the list's length).
+        TypeId at = static_cast<TypeId>(t);
+        for (std::size_t depth = 0; at >= 0 && depth <= n; ++depth) {
+            descendants_[static_cast<std::size_t>(at)].push_back(static_cast<TypeId>(t));
+            const std::string& parent = catalogue_.objects[static_cast<std::size_t>(at)].parent;
+            at = parent.empty() ? -1 : type_id(parent);
+        }
+    }
+}
+
+Game::~Game() = default;
+
+void Game::record(const std::string& kind, const std::string& text, int priority) {
+    if (trace_ != nullptr) {
+        trace_->record(TraceEvent{frame_, kind, text, priority});
+    }
+}
+
+void Game::report_error(const std::string& text) {
+    record("error", text);
+    platform_.system().debug("error: " + text);
+}
+
+void Game::start() { start_room(0); }
+
+void Game::step_frame() {
+    if (ended_) {
+        return;
+    }
+    ++frame_;
+    deliver_ad_answers();
+    run_countdowns();
+    run_pointer();
+    for (std::size_t i = 0; i < instances_.size(); ++i) {
+        if (instances_[i]->alive_) {
+            instances_[i]->on_step();
+        }
+    }
+    if (after_step_) {
+        after_step_();
+    }
+    run_motion_and_collisions();
+    run_drawing();
+    if (pending_room_ >= 0) {
+        change_room();
+    }
+    mixer_.end_frame(frame_);
+    compact();
+}
+
+void Game::deliver_ad_answers() {
+    for (const AdAnswer& answer : ads_.poll(frame_)) {
+        for (std::size_t i = 0; i < instances_.size(); ++i) {
+            if (instances_[i]->alive_) {
+                instances_[i]->on_ad_answer(answer);
+            }
+        }
+    }
+}
+
+void Game::run_countdowns() {
+    for (std::size_t i = 0; i < instances_.size(); ++i) {
+        Instance& inst = *instances_[i];
+        for (std::size_t k = 0; k < inst.fires_at_.size() && inst.alive_; ++k) {
+            if (inst.fires_at_[k] == frame_) {
+                inst.fires_at_[k] = -1;
+                inst.on_countdown(static_cast<int>(k));
+            }
+        }
+    }
+}
+
+void Game::run_pointer() {
+    pointer_.pressed = false;
+    pointer_.released = false;
+    const bool covered = ads_.covers_app();
+    for (const PointerEvent& event : platform_.poll_input()) {
+        pointer_.x = event.x;
+        pointer_.y = event.y;
+        if (event.kind == PointerEvent::Kind::press) {
+            pointer_.pressed = true;
+            pointer_.held = true;
+        } else if (event.kind == PointerEvent::Kind::release) {
+            pointer_.released = true;
+            pointer_.held = false;
+        }
+    }
+    if (covered) {
+        // A full-screen ad takes the finger; the app sees nothing of it.
+        if (pointer_.released) {
+            ads_.release_on_cover(pointer_.x, pointer_.y);
+        }
+        pointer_.pressed = pointer_.released = pointer_.held = false;
+    }
+
+    // Instances created while the events are delivered get none of them this frame.
+    const std::size_t existing = instances_.size();
+    std::vector<Instance*> under;
+    const auto deliver = [&](void (Instance::*handler)()) {
+        under.clear();
+        for (std::size_t i = 0; i < existing; ++i) {
+            Instance& inst = *instances_[i];
+            if (inst.alive_ && point_in_instance(inst, pointer_.x, pointer_.y)) {
+                under.push_back(&inst);
+            }
+        }
+        for (Instance* inst : under) {
+            if (inst->alive_) {
+                (inst->*handler)();
+            }
+        }
+    };
+    if (pointer_.pressed) {
+        deliver(&Instance::on_press);
+    }
+    if (pointer_.released) {
+        deliver(&Instance::on_release);
+    }
+    for (std::size_t i = 0; i < existing; ++i) {
+        Instance& inst = *instances_[i];
+        if (inst.alive_ && inst.under_pointer_ && !point_in_instance(inst, pointer_.x, pointer_.y)) {
+            inst.under_pointer_ = false;
+            inst.on_leave();
+        }
+    }
+    if (pointer_.released) {
+        for (std::size_t i = 0; i < existing; ++i) {
+            if (instances_[i]->alive_) {
+                instances_[i]->on_release_anywhere();
+            }
+        }
+    }
+    for (const auto& inst : instances_) {
+        if (inst->alive_) {
+            inst->under_pointer_ = point_in_instance(*inst, pointer_.x, pointer_.y);
+        }
+    }
+}
+
+void Game::run_motion_and_collisions() {
+    for (const auto& inst : instances_) {
+        if (inst->alive_) {
+            inst->y += inst->vspeed;
+        }
+    }
+    for (std::size_t i = 0; i < instances_.size(); ++i) {
+        for (const TypeId target : collision_types_[static_cast<std::size_t>(instances_[i]->type_id_)]) {
+            for (std::size_t j = 0; j < instances_.size() && instances_[i]->alive_; ++j) {
+                Instance& other = *instances_[j];
+                if (i != j && other.alive_ && is_a(other.type_id_, target) &&
+                    overlap(*instances_[i], other)) {
+                    instances_[i]->on_collision(other);
+                }
+            }
+        }
+    }
+    const Box room{0, 0, static_cast<double>(room_width()), static_cast<double>(room_height())};
+    for (std::size_t i = 0; i < instances_.size(); ++i) {
+        Instance& inst = *instances_[i];
+        if (!inst.alive_) {
+            continue;
+        }
+        const auto box = hit_box(inst).value_or(Box{inst.x, inst.y, inst.x, inst.y});
+        const bool outside = !boxes_overlap(box, room);
+        if (outside && !inst.was_outside_) {
+            inst.was_outside_ = true;
+            inst.on_outside_room();
+        } else {
+            inst.was_outside_ = outside;
+        }
+    }
+}
+
+void Game::run_drawing() {
+    Renderer& out = platform_.renderer();
+    out.begin_frame();
+    std::vector<Instance*> order;
+    order.reserve(instances_.size());
+    for (const auto& inst : instances_) {
+        if (inst->alive_) {
+            order.push_back(inst.get());
+        }
+    }
+    // Back to front: higher depth first, ties in instance order.
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+    for (Instance* inst : order) {
+        if (inst->alive_) {
+            inst->on_draw();
+        }
+    }
+    out.set_blend(BlendMode::normal);
+    ads_.draw(out, room_width(), room_height());
+    out.end_frame(room_width(), room_height());
+}
+
+void Game::compact() {
+    std::erase_if(instances_, [](const std::unique_ptr<Instance>& inst) { return !inst->alive_; });
+}
+
+// Rooms -----------------------------------------------------------------------------------
+
+int Game::room_index_of(std::string_view name) const { return lookup(room_ids_, name); }
+
+void Game::goto_room(std::string_view name) {
+    const int index = room_index_of(name);
+    if (index < 0) {
+        report_error("no room named " + std::string(name));
+        return;
+    }
+    goto_room_index(index);
+}
+
+void Game::goto_room_index(int index) {
+    if (index < 0 || index > last_room_index()) {
+        report_error("no room at index " + std::to_string(index) + " (from " + room_name() + ")");
+        return;
+    }
+    if (pending_room_ < 0) {
+        pending_room_ = index;
+    }
+}
+
+void Game::change_room() {
+    const int next = pending_room_;
+    pending_room_ = -1;
+    const std::size_t existing = instances_.size();
+    for (std::size_t i = 0; i < existing; ++i) {
+        if (instances_[i]->alive_) {
+            instances_[i]->on_room_end();
+        }
+    }
+    // The room's instances go without their destruction handlers.
+    for (const auto& inst : instances_) {
+        if (inst->alive_ && !inst->persistent_) {
+            inst->alive_ = false;
+            --live_count_[static_cast<std::size_t>(inst->type_id_)];
+        }
+    }
+    compact();
+    start_room(next);
+}
+
+void Game::start_room(int index) {
+    room_ = index;
+    record("room", room_name());
+    const RoomDef& room = catalogue_.rooms[static_cast<std::size_t>(index)];
+    for (const Placement& placement : room.placements) {
+        spawn(type_id(placement.type), placement.x, placement.y, placement.depth, &placement);
+    }
+    const std::size_t existing = instances_.size();
+    for (std::size_t i = 0; i < existing; ++i) {
+        if (instances_[i]->alive_) {
+            instances_[i]->on_room_start();
+        }
+    }
+}
+
+// Instances -------------------------------------------------------------------------------
+
+TypeId Game::type_id(std::string_view name) const { return lookup(type_ids_, name); }
+
+bool Game::is_a(TypeId type, TypeId base) const {
+    if (type == base) {
+        return true;
+    }
+    const auto& family = descendants_[static_cast<std::size_t>(base)];
+    return std::find(family.begin(), family.end(), type) != family.end();
+}
+
+bool Game::matches(const Instance& instance, TypeId type, Match match) const {
+    return instance.alive_ && (match == Match::exact ? instance.type_id_ == type
+                                                     : is_a(instance.type_id_, type));
+}
+
+Instance* Game::spawn(TypeId type, double x, double y, double depth, const Placement* placement) {
+    const ObjectType& def = catalogue_.objects[static_cast<std::size_t>(type)];
+    std::unique_ptr<Instance> made = def.make();
+    Instance* inst = made.get();
+    inst->game_ = this;
+    inst->id_ = next_id_++;
+    inst->type_id_ = type;
+    inst->x = inst->xstart = x;
+    inst->y = inst->ystart = y;
+    inst->depth = depth;
+    inst->picture = type_pictures_[static_cast<std::size_t>(type)];
+    if (placement != nullptr) {
+        inst->xscale = placement->xscale;
+        inst->yscale = placement->yscale;
+        inst->angle = placement->angle;
+        inst->frame = placement->frame;
+        inst->persistent_ = placement->persistent;
+    }
+    instances_.push_back(std::move(made));
+    ++live_count_[static_cast<std::size_t>(type)];
+    inst->on_create();
+    return inst;
+}
+
+Instance* Game::create(std::string_view type, double x, double y, double depth) {
+    const TypeId id = type_id(type);
+    if (id < 0) {
+        report_error("no object type named " + std::string(type));
+        return nullptr;
+    }
+    return create(id, x, y, depth);
+}
+
+Instance* Game::create(TypeId type, double x, double y, double depth) {
+    return spawn(type, x, y, depth, nullptr);
+}
+
+Instance* Game::create_at_place(int place, double x, double y, double depth) {
+    if (place < 0 || place >= static_cast<int>(catalogue_.objects.size())) {
+        report_error("no object type at place " + std::to_string(place));
+        return nullptr;
+    }
+    return create(static_cast<TypeId>(place), x, y, depth);
+}
+
+void Game::destroy(Instance& instance) {
+    if (!instance.alive_) {
+        return;
+    }
+    instance.alive_ = false;
+    --live_count_[static_cast<std::size_t>(instance.type_id_)];
+    instance.on_destroy();
+}
+
+void Game::destroy_all(std::string_view type, Match match) {
+    for (Instance* inst : all(type, match)) {
+        destroy(*inst);
+    }
+}
+
+int Game::count(TypeId type, Match match) const {
+    if (type < 0) {
+        return 0;
+    }
+    if (match == Match::exact) {
+        return live_count_[static_cast<std::size_t>(type)];
+    }
+    int total = 0;
+    for (const TypeId t : descendants_[static_cast<std::size_t>(type)]) {
+        total += live_count_[static_cast<std::size_t>(t)];
+    }
+    return total;
+}
+
+int Game::count(std::string_view type, Match match) const { return count(type_id(type), match); }
+
+bool Game::exists(std::string_view type, Match match) const { return count(type, match) > 0; }
+
+Instance* Game::nth(std::string_view type, int n, Match match) const {
+    const TypeId id = type_id(type);
+    if (id < 0) {
+        return nullptr;
+    }
+    for (const auto& inst : instances_) {
+        if (matches(*inst, id, match) && n-- == 0) {
+            return inst.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Instance*> Game::all(std::string_view type, Match match) const {
+    std::vector<Instance*> found;
+    const TypeId id = type_id(type);
+    if (id < 0) {
+        return found;
+    }
+    for (const auto& inst : instances_) {
+        if (matches(*inst, id, match)) {
+            found.push_back(inst.get());
+        }
+    }
+    return found;
+}
+
+Instance* Game::nearest(std::string_view type, double x, double y, Match match) const {
+    Instance* best = nullptr;
+    double best_d2 = 0;
+    for (Instance* inst : all(type, match)) {
+        const double d2 = (inst->x - x) * (inst->x - x) + (inst->y - y) * (inst->y - y);
+        if (best == nullptr || d2 < best_d2) {
+            best = inst;
+            best_d2 = d2;
+        }
+    }
+    return best;
+}
+
+Instance* Game::find(int id) const {
+    for (const auto& inst : instances_) {
+        if (inst->id_ == id) {
+            return inst->alive_ ? inst.get() : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// Geometry --------------------------------------------------------------------------------
+
+std::optional<Box> Game::hit_box_at(const Instance& instance, double x, double y) const {
+    const Picture* pic = instance.picture;
+    if (pic == nullptr) {
+        return std::nullopt;
+    }
+    return transformed_box(pic->width, pic->height, pic->xorig, pic->yorig, x, y,
+                           instance.xscale, instance.yscale, instance.angle);
+}
+
+std::optional<Box> Game::hit_box(const Instance& instance) const {
+    return hit_box_at(instance, instance.x, instance.y);
+}
+
+bool Game::point_in_instance(const Instance& instance, double px, double py) const {
+    const auto box = hit_box(instance);
+    return box && point_in_box(*box, px, py);
+}
+
+bool Game::overlap(const Instance& a, const Instance& b) const {
+    const auto ba = hit_box(a);
+    const auto bb = hit_box(b);
+    return ba && bb && boxes_overlap(*ba, *bb);
+}
+
+double Game::distance_to_point(const Instance& instance, double px, double py) const {
+    const auto box = hit_box(instance).value_or(Box{instance.x, instance.y, instance.x, instance.y});
+    return box_distance_to_point(box, px, py);
+}
+
+bool Game::place_meeting(const Instance& instance, double x, double y, std::string_view type) const {
+    const auto box = hit_box_at(instance, x, y);
+    if (!box) {
+        return false;
+    }
+    for (Instance* other : all(type)) {
+        const auto ob = hit_box(*other);
+        if (other != &instance && ob && boxes_overlap(*box, *ob)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Game::point_on_type(double px, double py, std::string_view type, const Instance* except) const {
+    for (Instance* other : all(type)) {
+        if (other != except && point_in_instance(*other, px, py)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Sound -----------------------------------------------------------------------------------
+
+const Sound* Game::sound(std::string_view name) const {
+    const int index = lookup(sound_ids_, name);
+    return index < 0 ? nullptr : &catalogue_.sounds[static_cast<std::size_t>(index)];
+}
+
+const Sound* Game::sound_at(int place) const {
+    if (place < 0 || place >= static_cast<int>(catalogue_.sounds.size())) {
+        return nullptr;
+    }
+    return &catalogue_.sounds[static_cast<std::size_t>(place)];
+}
+
+void Game::play(std::string_view name, int priority) {
+    const Sound* s = sound(name);
+    if (s == nullptr) {
+        report_error("no sound named " + std::string(name));
+        return;
+    }
+    record("play", s->name, priority);
+    mixer_.play(*s, priority);
+}
+
+void Game::stop(std::string_view name) {
+    const Sound* s = sound(name);
+    if (s == nullptr) {
+        report_error("no sound named " + std::string(name));
+        return;
+    }
+    record("stop", s->name);
+    mixer_.stop(*s);
+}
+
+void Game::stop_all() {
+    record("stopall", "");
+    mixer_.stop_all();
+}
+
+// System ----------------------------------------------------------------------------------
+
+void Game::open_url(const std::string& address) {
+    record("open", address);
+    platform_.system().open_url(address);
+}
+
+void Game::share(const std::string& text) {
+    record("share", text);
+    platform_.system().share(text);
+}
+
+void Game::end_app() {
+    if (!ended_) {
+        ended_ = true;
+        record("end", "");
+        platform_.system().end_app();
+    }
+}
+
+void Game::debug(const std::string& line) {
+    record("debug", line);
+    platform_.system().debug(line);
+}
+
+// Drawing ---------------------------------------------------------------------------------
+
+const Picture* Game::picture(std::string_view name) const {
+    const int index = lookup(picture_ids_, name);
+    return index < 0 ? nullptr : &catalogue_.pictures[static_cast<std::size_t>(index)];
+}
+
+void Game::draw_picture(const Picture& pic, int frame, double x, double y, double xscale,
+                        double yscale, double angle, Colour tint, double alpha) {
+    platform_.renderer().draw_picture(pic, frame, x, y, xscale, yscale, angle, tint, alpha);
+}
+
+}  // namespace rt

@@ -1,0 +1,190 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/catalogue.h"
+#include "runtime/geometry.h"
+#include "runtime/instance.h"
+#include "runtime/mixer.h"
+#include "runtime/platform.h"
+#include "runtime/random.h"
+#include "runtime/trace.h"
+#include "runtime/traced_ads.h"
+
+namespace rt {
+
+// The one finger, in room coordinates. The frame of a press counts as held, the frame of
+// a release does not; the position stays where the finger left.
+struct Pointer {
+    bool held = false;
+    bool pressed = false;
+    bool released = false;
+    double x = 0;
+    double y = 0;
+};
+
+// Counts and searches by type: the exact type only, or the type and its children.
+enum class Match { exact, with_children };
+
+// The world: the room list, the live instances and the frame loop that drives them.
+class Game {
+public:
+    static constexpr int frames_per_second = 60;
+
+    Game(Catalogue catalogue, Platform& platform, std::uint64_t seed, Trace* trace = nullptr);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Starts the first room: frame 0.
+    void start();
+    // Runs one loop frame.
+    void step_frame();
+    bool ended() const { return ended_; }
+    std::int64_t frame() const { return frame_; }
+    // Called after the step phase of every frame (the replay tool's dumps).
+    void set_after_step(std::function<void()> hook) { after_step_ = std::move(hook); }
+
+    // Rooms. A request is carried out at the end of the frame; the first of a frame wins.
+    void goto_room(std::string_view name);
+    void goto_room_index(int index);
+    void goto_next_room() { goto_room_index(room_ + 1); }
+    void goto_previous_room() { goto_room_index(room_ - 1); }
+    int room_index_of(std::string_view name) const;
+    const std::string& room_name() const { return catalogue_.rooms[room_].name; }
+    int room_index() const { return room_; }
+    int last_room_index() const { return static_cast<int>(catalogue_.rooms.size()) - 1; }
+    int room_width() const { return catalogue_.rooms[room_].width; }
+    int room_height() const { return catalogue_.rooms[room_].height; }
+
+    // Instances.
+    Instance* create(std::string_view type, double x, double y, double depth);
+    Instance* create(TypeId type, double x, double y, double depth);
+    Instance* create_at_place(int place, double x, double y, double depth);
+    void destroy(Instance& instance);
+    void destroy_all(std::string_view type, Match match = Match::with_children);
+    bool exists(std::string_view type, Match match = Match::with_children) const;
+    int count(std::string_view type, Match match = Match::with_children) const;
+    int count(TypeId type, Match match = Match::with_children) const;
+    // The n-th (from 0) live instance of the type in instance order, or nullptr.
+    Instance* nth(std::string_view type, int n, Match match = Match::with_children) const;
+    Instance* nearest(std::string_view type, double x, double y,
+                      Match match = Match::with_children) const;
+    Instance* find(int id) const;
+    // Every live instance of the type, in instance order.
+    std::vector<Instance*> all(std::string_view type, Match match = Match::with_children) const;
+    const std::vector<std::unique_ptr<Instance>>& instances() const { return instances_; }
+
+    TypeId type_id(std::string_view name) const;  // -1 when unknown
+    const ObjectType& object_type(TypeId type) const { return catalogue_.objects[type]; }
+    bool is_a(TypeId type, TypeId base) const;
+
+    // Geometry of hit areas.
+    std::optional<Box> hit_box(const Instance& instance) const;
+    std::optional<Box> hit_box_at(const Instance& instance, double x, double y) const;
+    bool point_in_instance(const Instance& instance, double px, double py) const;
+    bool overlap(const Instance& a, const Instance& b) const;
+    // From the hit area to the point, 0 inside; without a hit area, from its position.
+    double distance_to_point(const Instance& instance, double px, double py) const;
+    // Whether the instance's hit area, moved to (x, y), overlaps any other of the type.
+    bool place_meeting(const Instance& instance, double x, double y, std::string_view type) const;
+    // Whether the point lies in the hit area of any instance of the type but `except`.
+    bool point_on_type(double px, double py, std::string_view type,
+                       const Instance* except = nullptr) const;
+
+    const Pointer& pointer() const { return pointer_; }
+
+    // Sound.
+    void play(std::string_view sound, int priority);
+    void stop(std::string_view sound);
+    void stop_all();
+    const Sound* sound(std::string_view name) const;
+    const Sound* sound_at(int place) const;
+    const Mixer& mixer() const { return mixer_; }
+
+    // Random numbers and time.
+    Random& random() { return random_; }
+    void randomize() { random_.reseed_from_clock(micros()); }
+    std::int64_t micros() const { return platform_.micros(frame_); }
+
+    // Ads and system services.
+    AdClient& ads() { return ads_; }
+    void open_url(const std::string& address);
+    void share(const std::string& text);
+    void end_app();
+    void debug(const std::string& line);
+    bool is_android() const { return platform_.system().is_android(); }
+
+    // Drawing.
+    Renderer& renderer() { return platform_.renderer(); }
+    const Picture* picture(std::string_view name) const;
+    void draw_picture(const Picture& picture, int frame, double x, double y, double xscale,
+                      double yscale, double angle, Colour tint, double alpha);
+
+    const Catalogue& catalogue() const { return catalogue_; }
+
+    // State that the app keeps for the whole run (the menu's globals and the like): one
+    // value per type, made on first use, owned by this game.
+    template <class T>
+    T& state() {
+        auto& slot = state_[std::type_index(typeid(T))];
+        if (!slot) {
+            slot = std::make_shared<T>();
+        }
+        return *static_cast<T*>(slot.get());
+    }
+
+private:
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using NameMap = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+
+    void report_error(const std::string& text);
+    void record(const std::string& kind, const std::string& text, int priority = 0);
+    Instance* spawn(TypeId type, double x, double y, double depth, const Placement* placement);
+    void start_room(int index);
+    void change_room();
+    void deliver_ad_answers();
+    void run_countdowns();
+    void run_pointer();
+    void run_motion_and_collisions();
+    void run_drawing();
+    void compact();
+    bool matches(const Instance& instance, TypeId type, Match match) const;
+
+    Catalogue catalogue_;
+    Platform& platform_;
+    Trace* trace_;
+    TracedAds ads_;
+    Mixer mixer_;
+    Random random_;
+    NameMap type_ids_;
+    NameMap sound_ids_;
+    NameMap picture_ids_;
+    NameMap room_ids_;
+    std::vector<const Picture*> type_pictures_;
+    std::vector<std::vector<TypeId>> collision_types_;
+    std::vector<std::vector<TypeId>> descendants_;  // each type with its children, all depths
+    std::vector<int> live_count_;
+
+    std::vector<std::unique_ptr<Instance>> instances_;
+    int next_id_ = 100001;
+    int room_ = 0;
+    int pending_room_ = -1;
+    std::int64_t frame_ = 0;
+    bool ended_ = false;
+    Pointer pointer_;
+    std::function<void()> after_step_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> state_;
+};
+
+}  // namespace rt

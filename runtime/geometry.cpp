@@ -1,0 +1,59 @@
+#include "runtime/geometry.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace rt {
+
+bool point_in_rect(double px, double py, double x1, double y1, double x2, double y2) {
+    return px >= std::min(x1, x2) && px <= std::max(x1, x2) && py >= std::min(y1, y2) &&
+           py <= std::max(y1, y2);
+}
+
+bool point_in_box(const Box& box, double px, double py) {
+    return px >= box.left && px <= box.right && py >= box.top && py <= box.bottom;
+}
+
+bool boxes_overlap(const Box& a, const Box& b) {
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+double box_distance_to_point(const Box& box, double px, double py) {
+    const double dx = std::max({box.left - px, 0.0, px - box.right});
+    const double dy = std::max({box.top - py, 0.0, py - box.bottom});
+    return std::hypot(dx, dy);
+}
+
+std::optional<Box> transformed_box(double w, double h, double xorig, double yorig, double x,
+                                   double y, double xscale, double yscale, double angle) {
+    if (xscale == 0 || yscale == 0 || w <= 0 || h <= 0) {
+        return std::nullopt;
+    }
+    const double x1 = -xorig * xscale;
+    const double x2 = (w - xorig) * xscale;
+    const double y1 = -yorig * yscale;
+    const double y2 = (h - yorig) * yscale;
+    if (angle == 0) {
+        return Box{x + std::min(x1, x2), y + std::min(y1, y2), x + std::max(x1, x2),
+                   y + std::max(y1, y2)};
+    }
+    // Counter-clockwise on a screen whose y axis points down.
+    const double rad = angle * std::numbers::pi / 180.0;
+    const double c = std::cos(rad);
+    const double s = std::sin(rad);
+    const std::array<std::array<double, 2>, 4> corners{{{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}}};
+    Box box{1e300, 1e300, -1e300, -1e300};
+    for (const auto& [cx, cy] : corners) {
+        const double rx = cx * c + cy * s;
+        const double ry = -cx * s + cy * c;
+        box.left = std::min(box.left, x + rx);
+        box.right = std::max(box.right, x + rx);
+        box.top = std::min(box.top, y + ry);
+        box.bottom = std::max(box.bottom, y + ry);
+    }
+    return box;
+}
+
+}  // namespace rt

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runtime/local_ads.h"
+#include "runtime/platform.h"
+
+namespace rt {
+
+// The test platform: no window, no audio device, no clock. Input is queued by the test,
+// time is the frame number, sounds last the frames the sound list gives them, and the
+// drawing is counted rather than shown.
+class HeadlessPlatform final : public Platform, Renderer, AudioOut, System {
+public:
+    Renderer& renderer() override { return *this; }
+    AudioOut& audio() override { return *this; }
+    AdClient& ads() override { return ads_; }
+    System& system() override { return *this; }
+    LocalAds& local_ads() { return ads_; }
+
+    void queue(PointerEvent event) { input_.push_back(event); }
+    std::vector<PointerEvent> poll_input() override;
+    std::int64_t micros(std::int64_t frame) const override {
+        return frame * 1'000'000 / 60;
+    }
+
+    // Renderer: counts what a frame draws.
+    void begin_frame() override { draws_ = 0; }
+    void draw_picture(const Picture&, int, double, double, double, double, double, Colour,
+                      double) override { ++draws_; }
+    void fill_rect(double, double, double, double, Colour, double) override { ++draws_; }
+    void fill_circle(double, double, double, Colour, double) override { ++draws_; }
+    void set_blend(BlendMode) override {}
+    SurfaceId surface_create(int width, int height) override;
+    bool surface_exists(SurfaceId surface) const override { return surfaces_.contains(surface); }
+    void surface_free(SurfaceId surface) override { surfaces_.erase(surface); }
+    void surface_clear(SurfaceId) override {}
+    void surface_set_target(SurfaceId) override {}
+    void surface_reset_target() override {}
+    void draw_surface(SurfaceId, double, double) override { ++draws_; }
+    void end_frame(int, int) override {}
+    int draws_last_frame() const { return draws_; }
+    // As a GPU may drop its memory: every surface is gone.
+    void lose_surfaces() { surfaces_.clear(); }
+    int surface_count() const { return static_cast<int>(surfaces_.size()); }
+
+    // AudioOut
+    void start(int, const Sound&) override {}
+    void halt(int) override {}
+    int length_frames(const Sound& sound) const override { return sound.frames; }
+
+    // System: the game reports every call; the lines are kept for the tests.
+    void open_url(const std::string&) override {}
+    void share(const std::string&) override {}
+    void end_app() override {}
+    void debug(const std::string& line) override { debug_lines_.push_back(line); }
+    bool is_android() const override { return false; }
+    const std::vector<std::string>& debug_lines() const { return debug_lines_; }
+
+private:
+    LocalAds ads_;
+    std::vector<PointerEvent> input_;
+    std::map<SurfaceId, std::pair<int, int>> surfaces_;
+    SurfaceId next_surface_ = 1;
+    int draws_ = 0;
+    std::vector<std::string> debug_lines_;
+};
+
+}  // namespace rt

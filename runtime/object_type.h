@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/instance.h"
+
+namespace rt {
+
+// An object type of the object list. Members of one family share a behaviour class and
+// differ in what their factory passes it.
+struct ObjectType {
+    std::string name;
+    std::function<std::unique_ptr<Instance>()> make;
+    std::string parent;                    // "" when none
+    std::string picture;                   // default picture, "" when none
+    std::vector<std::string> collides_with;  // types whose overlap calls on_collision
+    std::vector<std::string> sounds;       // sounds it says, checked at start-up
+};
+
+}  // namespace rt

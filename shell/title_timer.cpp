@@ -1,0 +1,14 @@
+#include "shell/title_timer.h"
+
+#include "runtime/game.h"
+
+namespace shell {
+
+void TitleTimer::on_countdown(int index) {
+    if (index == 0) {
+        game().goto_next_room();
+        game().play("snd_hi_kids", 0);
+    }
+}
+
+}  // namespace shell
