@@ -11,4 +11,7 @@ const std::vector<rt::Sound>& sound_list();
 // The picture list: every picture with its size, origin, frames and recipe.
 const std::vector<rt::Picture>& picture_list();
 
+// The pictures of the app shell: the menu boxes and the buttons.
+std::vector<rt::Picture> shell_pictures();
+
 }  // namespace rooms

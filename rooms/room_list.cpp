@@ -3,10 +3,10 @@
 namespace rooms {
 
 std::vector<rt::RoomDef> room_list() {
-    std::vector<rt::RoomDef> rooms;
-    rooms.push_back({.name = "rm_title",
-                     .placements = {{.type = "obj_title_next_room"}}});
-    rooms.push_back({.name = "rm_main"});
+    std::vector<rt::RoomDef> rooms = menu_rooms();
+    for (auto& room : activity_rooms()) {
+        rooms.push_back(std::move(room));
+    }
     return rooms;
 }
 

@@ -54,6 +54,10 @@ std::vector<std::string> check_catalogue(const Catalogue& catalogue) {
                 problems.push_back("missing object type " + placement.type + " placed in " +
                                    room.name);
             }
+            if (!placement.picture.empty() && !pictures.contains(placement.picture)) {
+                problems.push_back("missing picture " + placement.picture + " placed in " +
+                                   room.name);
+            }
         }
     }
     return problems;

@@ -344,6 +344,9 @@ Instance* Game::spawn(TypeId type, double x, double y, double depth, const Place
         inst->angle = placement->angle;
         inst->frame = placement->frame;
         inst->persistent_ = placement->persistent;
+        if (!placement->picture.empty()) {
+            inst->picture = picture(placement->picture);
+        }
     }
     instances_.push_back(std::move(made));
     ++live_count_[static_cast<std::size_t>(type)];

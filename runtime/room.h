@@ -16,6 +16,7 @@ struct Placement {
     int frame = 0;
     bool persistent = false;  // long-lived: survives room changes
     double angle = 0;
+    std::string picture;  // in place of the type's own picture, when given
 };
 
 struct RoomDef {

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "runtime/instance.h"
+
+namespace shell {
+
+// obj_picture: room content that only shows its picture (a title, an activity's picture).
+class PictureObject final : public rt::Instance {};
+
+}  // namespace shell

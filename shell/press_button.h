@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/instance.h"
+#include "shell/button_action.h"
+
+namespace shell {
+
+struct PressMember {
+    std::string name;
+    std::string picture;
+    std::optional<double> depth;  // set at creation when given
+    ButtonAction action;
+};
+
+// The close, next and previous buttons.
+const std::vector<PressMember>& press_members();
+
+// A press button grows while pressed and acts 4 frames after a release on it, wherever
+// the press began; a further release restarts the 4 frames. It plays no sound.
+class PressButton final : public rt::Instance {
+public:
+    static constexpr double grow = 0.3;
+    static constexpr int delay = 4;
+
+    explicit PressButton(const PressMember& member) : member_(member) {}
+
+    void on_create() override;
+    void on_press() override;
+    void on_leave() override;
+    void on_release() override;
+    void on_countdown(int index) override;
+
+private:
+    const PressMember& member_;
+    double dx_ = 1;  // rest scales
+    double dy_ = 1;
+};
+
+}  // namespace shell

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/instance.h"
+#include "shell/button_action.h"
+
+namespace shell {
+
+struct WiggleMember {
+    std::string name;
+    std::string picture;
+    std::optional<double> depth;  // set at creation when given
+    std::string sound;
+    ButtonAction action;
+};
+
+// The menu buttons, the colouring pages' page buttons and the tracing rooms' back buttons.
+const std::vector<WiggleMember>& wiggle_members();
+
+// A wiggle button clicks when released, squashes and stretches once and acts when the
+// wiggle has settled, on the 20th frame counting the release. Once used, a release plays
+// the sound and acts in that same frame.
+class WiggleButton final : public rt::Instance {
+public:
+    static constexpr int end_delay = 50;  // close-the-app: frames from settling to the end
+
+    explicit WiggleButton(const WiggleMember& member) : member_(member) {}
+
+    void on_create() override;
+    void on_release() override;
+    void on_step() override;
+    void on_countdown(int index) override;
+
+private:
+    enum class Phase { y, n, x };
+    void wiggle_step();
+    void act();
+    double toward_rest(double scale) const;
+
+    const WiggleMember& member_;
+    bool wiggle_ = false;
+    int wiggles_ = 1;
+    double spd_ = 0.01;
+    double range_ = 0.05;
+    Phase dir_ = Phase::y;
+    Phase dir_next_ = Phase::x;
+};
+
+}  // namespace shell
