@@ -1,0 +1,146 @@
+// The replay tool's output is a contract that other checks read: its lines are compared
+// here exactly.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "build_settings.h"
+#include "tools/script/script.h"
+
+namespace {
+
+std::string run_replay(const std::string& script_text, int* status = nullptr) {
+    const std::string path = testing::TempDir() + "replay_test.script";
+    std::ofstream(path) << script_text;
+    const std::string command = std::string(REPLAY_PATH) + " " + path + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buf{};
+    while (pipe != nullptr && std::fgets(buf.data(), buf.size(), pipe) != nullptr) {
+        out += buf.data();
+    }
+    const int rc = pipe != nullptr ? pclose(pipe) : -1;
+    if (status != nullptr) {
+        *status = rc;
+    }
+    return out;
+}
+
+// Instance ids depend on how much the rooms hold; the lines are compared without them.
+std::string without_ids(const std::string& out) {
+    std::istringstream lines(out);
+    std::string result;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string frame, kind, type, id;
+        if (words >> frame >> kind >> type >> id && kind == "inst") {
+            std::string rest;
+            std::getline(words, rest);
+            line = frame + " inst " + type + " ID" + rest;
+        }
+        result += line + "\n";
+    }
+    return result;
+}
+
+TEST(Replay, PrintsTheTitleGreetingATapAndADump) {
+    const std::string out = run_replay(R"(seed 3
+# the title, the greeting, then box 1 of the main menu
+at 152 press 960 540
+at 153 release   # opens the numbers menu
+at 154 dump obj_sub_menu_back_btn
+run 154
+)");
+    EXPECT_EQ(without_ids(out), std::string(R"(0 room rm_title
+0 ad initialize
+0 ad banner_unit )") + build_settings::banner_id + R"(
+0 ad interstitial_unit )" + build_settings::interstitial_id + R"(
+0 ad child_directed 1
+1 debug Admob: {"event":"initialize","type":"AdMob"}
+1 ad load_interstitial
+31 debug Admob: {"event":"Interstitial_onAdLoaded","type":"AdMob"}
+150 play snd_hi_kids 0
+150 room rm_main
+150 ad create_banner 0 1
+153 play snd_button 0
+153 room rm_sub1
+153 ad create_banner 0 1
+153 ad interstitial_loaded 1
+153 ad show_interstitial
+154 inst obj_sub_menu_back_btn ID 96 96 1 1 0 -50 0
+)");
+}
+
+TEST(Replay, ReportsABadRoomAsAnErrorLineAndStays) {
+    const std::string out = run_replay("at 5 goto rm_nowhere\nat 6 dump obj_title_next_room\n");
+    EXPECT_NE(out.find("5 error no room named rm_nowhere\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("6 inst obj_title_next_room "), std::string::npos) << out;
+}
+
+TEST(Replay, DumpsNumbersWithAtMostFourDecimals) {
+    // A wiggle button four frames into its wiggle: 0.96 wide, 1.04 high.
+    const std::string out = run_replay(R"(seed 1
+at 151 press 96 96
+at 152 release
+at 155 dump obj_menu_rate_btn
+)");
+    EXPECT_NE(without_ids(out).find("155 inst obj_menu_rate_btn ID 96 96 0.96 1.04 0 0 0\n"),
+              std::string::npos)
+        << out;
+}
+
+TEST(Replay, BadScriptsAreRefusedWithTheirLine) {
+    int status = 0;
+    const std::string out = run_replay("seed 1\nat 10 jump 3 4\n", &status);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(out.find("line 2: unknown action 'jump'"), std::string::npos) << out;
+}
+
+struct ParseCase {
+    const char* text;
+    const char* error;  // "" when it parses
+};
+
+class ScriptParse : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ScriptParse, AcceptsOrNamesTheFault) {
+    std::istringstream in(GetParam().text);
+    const std::string error = GetParam().error;
+    if (error.empty()) {
+        EXPECT_NO_THROW(script::parse(in));
+    } else {
+        try {
+            script::parse(in);
+            ADD_FAILURE() << "parsed: " << GetParam().text;
+        } catch (const script::ScriptError& e) {
+            EXPECT_EQ(std::string(e.what()), error);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScriptParse,
+    testing::Values(ParseCase{"# only a comment\n\nrun 5\n", ""},
+                    ParseCase{"at 3 press 1.5 -2\nat 3 release\nat 4 move 5 6 # drag\n", ""},
+                    ParseCase{"at 3 press 1\n", "line 1: expected y"},
+                    ParseCase{"at 0 release\n", "line 1: input goes to loop frames, which start at 1"},
+                    ParseCase{"run\n", "line 1: expected a frame number"},
+                    ParseCase{"seed 1\nat 2 goto\n", "line 2: expected a room"},
+                    ParseCase{"at 2 release now\n", "line 1: unexpected 'now'"},
+                    ParseCase{"walk 2\n", "line 1: unknown line 'walk'"}));
+
+TEST(ScriptParse, SortsByFrameAndRunsToTheLastActionWithoutARunLine) {
+    std::istringstream in("at 9 release\nat 4 press 1 2\nat 9 dump obj_menu\n");
+    const script::Script s = script::parse(in);
+    ASSERT_EQ(s.actions.size(), 3u);
+    EXPECT_EQ(s.actions[0].frame, 4);
+    EXPECT_EQ(s.actions[1].kind, script::Action::Kind::release);
+    EXPECT_EQ(s.actions[2].name, "obj_menu");
+    EXPECT_EQ(s.run_to, 9);
+    EXPECT_FALSE(s.seed);
+}
+
+}  // namespace
