@@ -1,3 +1,4 @@
+#include "rooms/activity_rooms.h"
 #include "rooms/room_layout.h"
 #include "rooms/room_list.h"
 #include "shell/menu_table.h"
@@ -30,11 +31,24 @@ rt::Placement way_back(const shell::MenuEntry& entry) {
 }
 }  // namespace
 
-// Each activity's entry room: until the activity stands, its way back and its picture.
+// Each activity's rooms in menu order; an activity that does not stand yet has one entry
+// room with its way back and its picture.
 std::vector<rt::RoomDef> activity_rooms() {
     std::vector<rt::RoomDef> rooms;
     for (const shell::MenuEntry& entry : shell::menu_table()) {
         if (shell::menu_boxes(entry.opens) > 0) {
+            continue;
+        }
+        std::vector<rt::RoomDef> chain;
+        for (const auto builder : {card_set_rooms, number_and_word_rooms}) {
+            if (chain.empty()) {
+                chain = builder(entry.opens.c_str());
+            }
+        }
+        if (!chain.empty()) {
+            for (auto& room : chain) {
+                rooms.push_back(std::move(room));
+            }
             continue;
         }
         rooms.push_back({.name = entry.opens,

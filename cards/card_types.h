@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "runtime/object_type.h"
+
+namespace cards {
+
+// The talking cards of the learn activities: letters, colours, shapes, fruits and
+// vegetables, animals, transport, body parts and seasons.
+std::vector<rt::ObjectType> card_set_types();
+
+// Number learning, spelling and tracing, the letter-for-word cards and the shape examples.
+std::vector<rt::ObjectType> number_and_word_types();
+
+}  // namespace cards

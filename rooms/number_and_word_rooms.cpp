@@ -1,0 +1,7 @@
+#include "rooms/activity_rooms.h"
+
+namespace rooms {
+
+std::vector<rt::RoomDef> number_and_word_rooms(const char* /*entry*/) { return {}; }
+
+}  // namespace rooms
