@@ -7,11 +7,7 @@
 namespace rooms {
 
 rt::Catalogue app_catalogue() {
-    std::vector<rt::Picture> pictures = picture_list();
-    for (auto& p : shell_pictures()) {
-        pictures.push_back(std::move(p));
-    }
-    return rt::Catalogue{room_list(), object_list(), sound_list(), std::move(pictures)};
+    return rt::Catalogue{room_list(), object_list(), sound_list(), picture_list()};
 }
 
 }  // namespace rooms

@@ -31,6 +31,7 @@ rt::Picture button(const char* name, int size, const char* drawing) {
 
 std::vector<rt::Picture> shell_pictures() {
     return {
+        {"spr_title", 1920, 1080, 0, 0, 1, "draw:title"},
         box_picture("rm_main", {{"text:123", "Numbers", "ff8a3d"},
                                 {"text:ABC", "Alphabet", "4aa3ff"},
                                 {"draw:palette", "Colours", "ff5d8f"},

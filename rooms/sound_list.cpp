@@ -6,12 +6,11 @@ namespace rooms {
 // The frames are the longest each recording may last.
 const std::vector<rt::Sound>& sound_list() {
     static const std::vector<rt::Sound> list = [] {
-        std::vector<rt::Sound> s{
-            {"snd_button", 12, "synth:click"},
-            {"snd_hi_kids", 90, "say:Hi kids!"},
-            {"snd_good_bye", 90, "say:Goodbye!"},
-        };
-        return s;
+        std::vector<rt::Sound> all;
+        for (auto part : {shell_sounds, card_sounds, number_and_word_sounds}) {
+            for (rt::Sound& s : part()) all.push_back(std::move(s));
+        }
+        return all;
     }();
     return list;
 }

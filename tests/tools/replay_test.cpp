@@ -13,7 +13,10 @@
 namespace {
 
 std::string run_replay(const std::string& script_text, int* status = nullptr) {
-    const std::string path = testing::TempDir() + "replay_test.script";
+    // ctest runs each test in its own process, side by side: one script file per test.
+    const std::string path = testing::TempDir() +
+                             testing::UnitTest::GetInstance()->current_test_info()->name() +
+                             ".script";
     std::ofstream(path) << script_text;
     const std::string command = std::string(REPLAY_PATH) + " " + path + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
