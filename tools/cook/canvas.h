@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "runtime/colour.h"
+
+namespace cook {
+
+// Owners of cairo objects.
+struct SurfaceRelease {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct ContextRelease {
+    void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
+using Context = std::unique_ptr<cairo_t, ContextRelease>;
+
+// A rectangle in the frame's units.
+struct Box {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+
+    double centre_x() const { return x + width / 2; }
+    double centre_y() const { return y + height / 2; }
+    // The box shrunk by `margin` on every side.
+    Box inset(double margin) const {
+        return {x + margin, y + margin, width - 2 * margin, height - 2 * margin};
+    }
+    // The largest square centred in the box.
+    Box square() const;
+};
+
+// One frame of a picture being drawn: the context has its origin at the frame's top left
+// corner and is clipped to it; one unit is one pixel.
+struct Frame {
+    cairo_t* cr;
+    double width;
+    double height;
+
+    Box box() const { return {0, 0, width, height}; }
+    // The smaller side, what sizes of lines and margins follow.
+    double size() const { return width < height ? width : height; }
+};
+
+// An image surface the picture's pixels are drawn into; a failure is an error.
+Surface make_surface(int width, int height);
+Context make_context(cairo_surface_t* surface);
+void write_png(cairo_surface_t* surface, const std::filesystem::path& path);
+
+void set_colour(cairo_t* cr, rt::Colour colour, double alpha = 1);
+// The colour mixed with black by `amount` (0 to 1): outlines of a filled shape.
+rt::Colour darker(rt::Colour colour, double amount);
+
+void rounded_rectangle_path(cairo_t* cr, const Box& box, double radius);
+
+// How a soft shadow falls: its blur radius, its drop below the shape and its darkness.
+struct Shadow {
+    double blur;
+    double drop;
+    double alpha;
+};
+// The soft shadow a shape casts: the current path is filled as a blurred, dropped
+// silhouette; the path stays for the shape itself to be drawn over it.
+void paint_shadow(const Frame& frame, const Shadow& shadow);
+
+}  // namespace cook

@@ -1,0 +1,73 @@
+#include "tools/cook/effects.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+#include "tools/cook/sound_shaping.h"
+
+namespace cook {
+
+namespace {
+
+// A tone whose pitch glides from one frequency to another under a fast attack and an
+// exponential decay: the one shape every effect here is made of.
+struct Chirp {
+    double seconds;
+    double start_hz;
+    double end_hz;
+    double attack_seconds;
+    double decay_seconds;  // time constant of the decay
+};
+
+Audio chirp(const Chirp& c) {
+    Audio audio{cooked_rate, {}};
+    const auto count = static_cast<std::size_t>(c.seconds * cooked_rate);
+    audio.samples.resize(count);
+    double phase = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / cooked_rate;
+        // An exponential glide sounds even to the ear, unlike a linear one.
+        const double hz = c.start_hz * std::pow(c.end_hz / c.start_hz, t / c.seconds);
+        phase += 2 * std::numbers::pi * hz / cooked_rate;
+        const double envelope =
+            std::min(1.0, t / c.attack_seconds) * std::exp(-t / c.decay_seconds);
+        audio.samples[i] = static_cast<float>(0.5 * envelope * std::sin(phase));
+    }
+    return audio;
+}
+
+// A button click: a short, soft, falling "tock", about 4 frames long.
+Audio click() {
+    Audio body = chirp({0.070, 1400, 520, 0.001, 0.012});
+    // An octave below adds body, so that it sounds like wood rather than a beep.
+    const Audio low = chirp({0.070, 700, 260, 0.002, 0.016});
+    for (std::size_t i = 0; i < body.samples.size(); ++i) body.samples[i] += 0.6f * low.samples[i];
+    return body;
+}
+
+struct Effect {
+    std::string_view name;
+    Audio (*make)();
+};
+
+constexpr std::array effects{
+    Effect{"click", click},
+};
+
+}  // namespace
+
+Audio synthesise_effect(std::string_view name) {
+    std::string known;
+    for (const Effect& effect : effects) {
+        if (effect.name == name) return effect.make();
+        known += (known.empty() ? "" : ", ") + std::string(effect.name);
+    }
+    throw std::runtime_error("no effect named \"" + std::string(name) + "\" (known: " + known +
+                             ")");
+}
+
+}  // namespace cook

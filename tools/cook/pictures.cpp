@@ -1,0 +1,151 @@
+#include "tools/cook/pictures.h"
+
+#include <array>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "tools/cook/canvas.h"
+#include "tools/cook/drawings.h"
+#include "tools/cook/recipe.h"
+#include "tools/cook/stamp.h"
+#include "tools/cook/studio.h"
+
+namespace cook {
+
+namespace {
+
+// Room left around an emoji and a text, as a part of the frame's smaller side.
+constexpr double emoji_margin = 0.08;
+constexpr double text_margin = 0.10;
+
+void check_arguments(const Layer& layer, std::size_t least, std::string_view form) {
+    if (layer.args.size() < least) {
+        throw std::runtime_error("\"" + layer.kind + "\" needs " + std::string(form));
+    }
+}
+
+// "emoji:CODEPOINTS"
+void draw_emoji(const Frame& frame, const Layer& layer, Studio& studio) {
+    check_arguments(layer, 1, "emoji:CODEPOINTS");
+    draw_svg(frame.cr, studio.emoji().document(layer.args[0]),
+             frame.box().inset(frame.size() * emoji_margin));
+}
+
+// "text:STRING:RRGGBB"; the string may hold colons, the colour is the last field.
+void draw_text(const Frame& frame, const Layer& layer, Studio& studio) {
+    check_arguments(layer, 2, "text:STRING:RRGGBB");
+    std::string text = layer.args[0];
+    for (std::size_t i = 1; i + 1 < layer.args.size(); ++i) text += ":" + layer.args[i];
+    set_text(frame.cr, studio.regular(), text, frame.box().inset(frame.size() * text_margin),
+             parse_colour(layer.args.back()));
+}
+
+// "draw:NAME:RRGGBB..."
+void draw_drawing(const Frame& frame, const Layer& layer, Studio& studio) {
+    check_arguments(layer, 1, "draw:NAME");
+    std::vector<rt::Colour> colours;
+    for (std::size_t i = 1; i < layer.args.size(); ++i)
+        colours.push_back(parse_colour(layer.args[i]));
+    draw_named(frame, layer.args[0], colours, studio);
+}
+
+struct LayerKind {
+    std::string_view name;
+    void (*draw)(const Frame&, const Layer&, Studio&);
+};
+
+constexpr std::array layer_kinds{
+    LayerKind{"emoji", draw_emoji},
+    LayerKind{"text", draw_text},
+    LayerKind{"draw", draw_drawing},
+};
+
+void draw_layer(const Frame& frame, const Layer& layer, Studio& studio) {
+    for (const LayerKind& kind : layer_kinds) {
+        if (kind.name != layer.kind) continue;
+        cairo_save(frame.cr);
+        cairo_new_path(frame.cr);
+        kind.draw(frame, layer, studio);
+        cairo_restore(frame.cr);
+        return;
+    }
+    throw std::runtime_error("no picture kind \"" + layer.kind + "\" (known: emoji, text, draw)");
+}
+
+// Whether any pixel of the frame's column of the image is not fully transparent.
+bool has_ink(cairo_surface_t* surface, int left, int width) {
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    for (int y = 0; y < height; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = left; x < left + width; ++x) {
+            if (row[x] >> 24 != 0) return true;
+        }
+    }
+    return false;
+}
+
+// Draws the picture; a frame that comes out wholly transparent is an error, never an
+// empty box in the app.
+Surface draw_picture(const rt::Picture& picture, Studio& studio) {
+    const std::vector<FrameRecipe> frames = parse_picture_recipe(picture.recipe);
+    if (static_cast<int>(frames.size()) != picture.frames) {
+        throw std::runtime_error("the recipe has " + std::to_string(frames.size()) +
+                                 " frame(s), the picture " + std::to_string(picture.frames));
+    }
+    Surface surface = make_surface(picture.width * picture.frames, picture.height);
+    const Context cr = make_context(surface.get());
+    for (int k = 0; k < picture.frames; ++k) {
+        cairo_save(cr.get());
+        cairo_translate(cr.get(), k * picture.width, 0);
+        cairo_rectangle(cr.get(), 0, 0, picture.width, picture.height);
+        cairo_clip(cr.get());
+        const Frame frame{cr.get(), static_cast<double>(picture.width),
+                          static_cast<double>(picture.height)};
+        for (const Layer& layer : frames[static_cast<std::size_t>(k)])
+            draw_layer(frame, layer, studio);
+        cairo_restore(cr.get());
+        if (!has_ink(surface.get(), k * picture.width, picture.width)) {
+            throw std::runtime_error("frame " + std::to_string(k) + " came out empty");
+        }
+    }
+    if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error(std::string("cairo: ") +
+                                 cairo_status_to_string(cairo_status(cr.get())));
+    }
+    return surface;
+}
+
+}  // namespace
+
+Tally cook_pictures(const std::vector<rt::Picture>& pictures, const std::filesystem::path& dir,
+                    const std::filesystem::path& emoji_package) {
+    std::filesystem::create_directories(dir);
+    Tally tally;
+    // Made at the first picture to draw, so that a cook with nothing to do needs no font.
+    std::optional<Studio> studio;
+    for (const rt::Picture& picture : pictures) {
+        const std::filesystem::path output = dir / (picture.name + ".png");
+        const std::string stamp = stamp_of(
+            picture.recipe, std::to_string(picture.width) + "x" + std::to_string(picture.height) +
+                                " frames " + std::to_string(picture.frames));
+        if (is_fresh(output, stamp)) {
+            ++tally.fresh;
+            continue;
+        }
+        if (!studio) studio.emplace(emoji_package);
+        const Surface surface =
+            for_item(picture.name, [&] { return draw_picture(picture, *studio); });
+        write_png(surface.get(), output);
+        write_stamp(output, stamp);
+        ++tally.cooked;
+    }
+    return tally;
+}
+
+}  // namespace cook

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "runtime/assets.h"
+#include "tools/cook/tally.h"
+
+namespace cook {
+
+// Cooks every picture whose stamp does not match into `dir`/NAME.png: one image with the
+// frames side by side, frame k at x = k × width. `emoji_package` is the folder of
+// @svgmoji/noto.
+Tally cook_pictures(const std::vector<rt::Picture>& pictures, const std::filesystem::path& dir,
+                    const std::filesystem::path& emoji_package);
+
+}  // namespace cook

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/colour.h"
+
+namespace cook {
+
+// A sound recipe: "say:WORDS" (the voice speaks the words) or "synth:NAME" (an effect).
+struct SoundRecipe {
+    enum class Kind { say, synth };
+    Kind kind = Kind::say;
+    std::string text;
+};
+
+SoundRecipe parse_sound_recipe(std::string_view recipe);
+
+// One layer of a picture frame, "kind:arg:arg...", e.g. "draw:circle:43A047".
+struct Layer {
+    std::string kind;
+    std::vector<std::string> args;
+};
+// A frame is one or more layers joined by '&', drawn in order (the first is at the back).
+using FrameRecipe = std::vector<Layer>;
+
+// A picture recipe: frames joined by '|', from the first frame to the last.
+std::vector<FrameRecipe> parse_picture_recipe(std::string_view recipe);
+
+// "RRGGBB" in hexadecimal.
+rt::Colour parse_colour(std::string_view hex);
+
+}  // namespace cook

@@ -1,0 +1,101 @@
+#include "tools/cook/text.h"
+
+#include <cairo-ft.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace cook {
+
+namespace {
+
+constexpr std::string_view family = "Andika";
+
+struct PatternRelease {
+    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternRelease>;
+
+// Text is measured at this size and scaled from there.
+constexpr double measuring_size = 1000;
+
+struct Extents {
+    cairo_font_extents_t font;
+    cairo_text_extents_t ink;
+};
+
+// Selects the face without hinting, so that the outline scales exactly from the measure.
+void select_face(cairo_t* cr, const Typeface& typeface, double size) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    cairo_set_font_face(cr, typeface.face());
+    cairo_set_font_size(cr, size);
+}
+
+Extents measure(cairo_t* cr, const Typeface& typeface, const std::string& text) {
+    select_face(cr, typeface, measuring_size);
+    Extents extents{};
+    cairo_font_extents(cr, &extents.font);
+    cairo_text_extents(cr, text.c_str(), &extents.ink);
+    return extents;
+}
+
+}  // namespace
+
+Typeface::Typeface(Weight weight) {
+    const std::string name(family);
+    Pattern pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT,
+                        weight == Weight::bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
+    FcChar8* found = nullptr;
+    if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &found) != FcResultMatch ||
+        name != reinterpret_cast<const char*>(found)) {
+        throw std::runtime_error("the " + name +
+                                 " font is not installed; install fonts-sil-andika with "
+                                 "tools/setup-debian.sh");
+    }
+    face_ = cairo_ft_font_face_create_for_pattern(match.get());
+    if (cairo_font_face_status(face_) != CAIRO_STATUS_SUCCESS) {
+        cairo_font_face_destroy(face_);
+        throw std::runtime_error("cairo cannot use the " + name + " font");
+    }
+}
+
+Typeface::~Typeface() {
+    cairo_font_face_destroy(face_);
+}
+
+void text_path(cairo_t* cr, const Typeface& typeface, std::string_view text, const Box& box) {
+    const std::string line(text);
+    const Extents measured = measure(cr, typeface, line);
+    if (measured.ink.width <= 0) throw std::runtime_error("text \"" + line + "\" has no ink");
+    const double scale = std::min(box.height / (measured.font.ascent + measured.font.descent),
+                                  box.width / measured.ink.width);
+    select_face(cr, typeface, measuring_size * scale);
+    const double x = box.centre_x() - scale * (measured.ink.x_bearing + measured.ink.width / 2);
+    const double y = box.centre_y() - scale * (measured.ink.y_bearing + measured.ink.height / 2);
+    cairo_move_to(cr, x, y);
+    cairo_text_path(cr, line.c_str());
+}
+
+void set_text(cairo_t* cr, const Typeface& typeface, std::string_view text, const Box& box,
+              rt::Colour colour) {
+    cairo_new_path(cr);
+    text_path(cr, typeface, text, box);
+    set_colour(cr, colour);
+    cairo_fill(cr);
+}
+
+}  // namespace cook

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+#include <string_view>
+
+#include "tools/cook/canvas.h"
+
+namespace cook {
+
+// A face of the Andika font, found through fontconfig. A machine without Andika is an
+// error naming the package, never a picture set in some other font.
+class Typeface {
+public:
+    enum class Weight { regular, bold };
+
+    explicit Typeface(Weight weight);
+    ~Typeface();
+    Typeface(const Typeface&) = delete;
+    Typeface& operator=(const Typeface&) = delete;
+
+    cairo_font_face_t* face() const { return face_; }
+
+private:
+    cairo_font_face_t* face_ = nullptr;
+};
+
+// Adds the outline of a line of text to the path, as large as fits the box: the font's
+// full height (ascent and descent) within the box's height, the ink within its width. The
+// ink is centred in the box, so that a digit sits in the middle of its card.
+void text_path(cairo_t* cr, const Typeface& typeface, std::string_view text, const Box& box);
+
+// The text, filled in one colour.
+void set_text(cairo_t* cr, const Typeface& typeface, std::string_view text, const Box& box,
+              rt::Colour colour);
+
+}  // namespace cook

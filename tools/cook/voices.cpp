@@ -1,0 +1,59 @@
+#include "tools/cook/voices.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "tools/cook/process.h"
+
+namespace cook {
+
+namespace {
+
+// The HTS voice of festvox-us-slt-hts: a clear female US English voice.
+constexpr std::string_view voice = "voice_cmu_us_slt_arctic_hts";
+constexpr std::string_view festival_packages = "festival and festvox-us-slt-hts";
+
+}  // namespace
+
+std::string scheme_string(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string festival_script(const std::vector<Utterance>& utterances) {
+    std::string script = "(" + std::string(voice) + ")\n";
+    for (const Utterance& u : utterances) {
+        script += "(set! u (SynthText " + scheme_string(u.text) + "))\n";
+        script += "(utt.save.wave u " + scheme_string(u.file.string()) + " 'riff)\n";
+    }
+    return script;
+}
+
+std::vector<Audio> speak(const std::vector<std::string>& texts,
+                         const std::filesystem::path& work_dir) {
+    std::filesystem::create_directories(work_dir);
+    std::vector<Utterance> utterances;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        utterances.push_back({texts[i], work_dir / ("voice_" + std::to_string(i) + ".wav")});
+        std::filesystem::remove(utterances.back().file);
+    }
+    const std::filesystem::path script = work_dir / "speak.scm";
+    std::ofstream(script) << festival_script(utterances);
+    run_program({"festival", "-b", script.string()}, std::string(festival_packages));
+    std::vector<Audio> recordings;
+    for (const Utterance& u : utterances) {
+        if (!std::filesystem::exists(u.file)) {
+            throw std::runtime_error("festival wrote no recording of \"" + u.text + "\"");
+        }
+        recordings.push_back(read_wav(u.file));
+    }
+    // Kept when anything fails above, so that the script and recordings can be looked at.
+    std::filesystem::remove_all(work_dir);
+    return recordings;
+}
+
+}  // namespace cook

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/cook/wav.h"
+
+namespace cook {
+
+// One text for the voice to speak and the file Festival writes it to.
+struct Utterance {
+    std::string text;
+    std::filesystem::path file;
+};
+
+// The text as a Scheme string literal, quotes and backslashes escaped.
+std::string scheme_string(std::string_view text);
+
+// The Festival script that picks the voice and speaks each utterance into its file.
+std::string festival_script(const std::vector<Utterance>& utterances);
+
+// Speaks every text with the voice in one Festival process, working in `work_dir`, and
+// returns the raw recordings in order.
+std::vector<Audio> speak(const std::vector<std::string>& texts,
+                         const std::filesystem::path& work_dir);
+
+}  // namespace cook
