@@ -1,0 +1,96 @@
+#include "cards/talking_card.h"
+
+#include <cmath>
+#include <memory>
+
+#include "runtime/game.h"
+
+namespace cards {
+
+double bob_y(double start_y, std::int64_t micros) {
+    return start_y + 15 * std::sin(static_cast<double>(micros) / 400000.0);
+}
+
+void TalkingCard::on_create() {
+    if (grows()) {
+        dx_ = xscale;
+        dy_ = yscale;
+    }
+    if (member_.depth) {
+        depth = *member_.depth;
+    }
+    if (preset().first_voice) {
+        set_countdown(0, *preset().first_voice);
+    }
+    // A card created mid-frame shows at the bob's current phase before it first steps.
+    on_step();
+}
+
+void TalkingCard::on_countdown(int index) {
+    if (index == 0) {
+        game().play(member_.sound, preset().priority);
+    }
+}
+
+void TalkingCard::on_press() {
+    switch (preset().press) {
+        case PressReaction::grow:
+            xscale += grow;
+            yscale += grow;
+            break;
+        case PressReaction::stop_all_sounds:
+            game().stop_all();
+            break;
+        case PressReaction::none:
+            break;
+    }
+}
+
+void TalkingCard::on_release() {
+    rest();
+    silence();
+    set_countdown(0, preset().replay);
+}
+
+void TalkingCard::on_leave() {
+    rest();
+}
+
+void TalkingCard::on_room_end() {
+    silence();
+}
+
+void TalkingCard::on_step() {
+    if (preset().bob) {
+        y = bob_y(ystart, game().micros());
+    }
+}
+
+void TalkingCard::rest() {
+    if (grows()) {
+        xscale = dx_;
+        yscale = dy_;
+    }
+}
+
+void TalkingCard::silence() {
+    switch (preset().stops) {
+        case StopScope::own_sound:
+            game().stop(member_.sound);
+            break;
+        case StopScope::all_sounds:
+            game().stop_all();
+            break;
+        case StopScope::nothing:
+            break;
+    }
+}
+
+rt::ObjectType card_type(const CardMember& member) {
+    return {.name = member.name,
+            .make = [&member] { return std::make_unique<TalkingCard>(member); },
+            .picture = member.picture,
+            .sounds = {member.sound}};
+}
+
+}  // namespace cards

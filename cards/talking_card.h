@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "runtime/instance.h"
+#include "runtime/object_type.h"
+
+namespace cards {
+
+// What a press on a card does.
+enum class PressReaction { grow, stop_all_sounds, none };
+// What a release over a card and the end of its room silence.
+enum class StopScope { own_sound, all_sounds, nothing };
+
+// The timing and reactions of a talking card; every card type is one preset plus one sound.
+struct Preset {
+    std::optional<int> first_voice;  // frames from creation to the first voice; none: silent
+    int priority;                    // of every voice
+    PressReaction press;
+    StopScope stops;
+    int replay;  // frames from a release over the card to its voice
+    bool bob;
+};
+
+// The eight presets. A preset that grows on a press goes back to its rest scales on a
+// release over it and when the pointer leaves it.
+namespace presets {
+inline constexpr Preset growing_card{8, 1, PressReaction::grow, StopScope::own_sound, 4, false};
+inline constexpr Preset tap_only_card{std::nullopt,         1, PressReaction::grow,
+                                      StopScope::own_sound, 4, false};
+inline constexpr Preset still_card{8, 1, PressReaction::none, StopScope::own_sound, 4, false};
+inline constexpr Preset bobbing_card{8, 1, PressReaction::none, StopScope::own_sound, 4, true};
+inline constexpr Preset name_label{std::nullopt,          1,  PressReaction::grow,
+                                   StopScope::all_sounds, 10, false};
+inline constexpr Preset body_part_card{10, 1,    PressReaction::grow, StopScope::all_sounds,
+                                       10, false};
+inline constexpr Preset season_picture{10, 1,    PressReaction::none, StopScope::all_sounds,
+                                       10, false};
+inline constexpr Preset vehicle_picture{
+    15, 0, PressReaction::stop_all_sounds, StopScope::nothing, 15, false};
+}  // namespace presets
+
+// One card type: its name, its one sound, its preset, its picture, and the depth it takes
+// at creation where it has one.
+struct CardMember {
+    std::string name;
+    std::string sound;
+    const Preset* preset;
+    std::string picture;
+    std::optional<double> depth = std::nullopt;
+};
+
+// The bob: every bobbing item swings 15 units about its start y on the app's clock, so all
+// of them move in one phase whenever each was created.
+double bob_y(double start_y, std::int64_t micros);
+
+// A picture or label that says its one sound when it appears or when tapped.
+class TalkingCard final : public rt::Instance {
+public:
+    static constexpr double grow = 0.3;
+
+    explicit TalkingCard(const CardMember& member) : member_(member) {}
+
+    void on_create() override;
+    void on_countdown(int index) override;
+    void on_press() override;
+    void on_release() override;
+    void on_leave() override;
+    void on_room_end() override;
+    void on_step() override;
+
+    const CardMember& member() const { return member_; }
+
+private:
+    const Preset& preset() const { return *member_.preset; }
+    bool grows() const { return preset().press == PressReaction::grow; }
+    void rest();
+    void silence();
+
+    const CardMember& member_;
+    double dx_ = 1;  // rest scales
+    double dy_ = 1;
+};
+
+// The object type of a member; the member must outlive the game (members live in tables).
+rt::ObjectType card_type(const CardMember& member);
+
+}  // namespace cards
