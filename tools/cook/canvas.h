@@ -64,6 +64,9 @@ struct Shadow {
     double blur;
     double drop;
     double alpha;
+
+    // A shadow given in proportions of a size, in units of that size.
+    Shadow scaled(double size) const { return {blur * size, drop * size, alpha}; }
 };
 // The soft shadow a shape casts: the current path is filled as a blurred, dropped
 // silhouette; the path stays for the shape itself to be drawn over it.

@@ -22,9 +22,11 @@ struct Drawing {
 };
 
 // The registry is gathered from one part per subsystem, each in its own file: the shell's
-// shapes, buttons, cards and title (drawings.cpp), the talking cards' (card_drawings.cpp)
-// and number learning's (number_drawings.cpp). A name may stand in only one part.
+// shapes, cards and title (drawings.cpp) and round buttons (button_drawings.cpp), the talking
+// cards' (card_drawings.cpp) and number learning's (number_drawings.cpp). A name may stand in only
+// one part.
 std::vector<Drawing> shell_drawings();
+std::vector<Drawing> button_drawings();
 std::vector<Drawing> card_drawings();
 std::vector<Drawing> number_drawings();
 

@@ -33,13 +33,22 @@ void draw_emoji(const Frame& frame, const Layer& layer, Studio& studio) {
              frame.box().inset(frame.size() * emoji_margin));
 }
 
-// "text:STRING:RRGGBB"; the string may hold colons, the colour is the last field.
-void draw_text(const Frame& frame, const Layer& layer, Studio& studio) {
-    check_arguments(layer, 2, "text:STRING:RRGGBB");
+// "text:STRING:RRGGBB" and "bold:STRING:RRGGBB"; the string may hold colons, the colour
+// is the last field.
+void draw_line(const Frame& frame, const Layer& layer, const Typeface& typeface) {
+    check_arguments(layer, 2, layer.kind + ":STRING:RRGGBB");
     std::string text = layer.args[0];
     for (std::size_t i = 1; i + 1 < layer.args.size(); ++i) text += ":" + layer.args[i];
-    set_text(frame.cr, studio.regular(), text, frame.box().inset(frame.size() * text_margin),
+    set_text(frame.cr, typeface, text, frame.box().inset(frame.size() * text_margin),
              parse_colour(layer.args.back()));
+}
+
+void draw_text(const Frame& frame, const Layer& layer, Studio& studio) {
+    draw_line(frame, layer, studio.regular());
+}
+
+void draw_bold(const Frame& frame, const Layer& layer, Studio& studio) {
+    draw_line(frame, layer, studio.bold());
 }
 
 // "draw:NAME:RRGGBB..."
@@ -59,19 +68,40 @@ struct LayerKind {
 constexpr std::array layer_kinds{
     LayerKind{"emoji", draw_emoji},
     LayerKind{"text", draw_text},
+    LayerKind{"bold", draw_bold},
     LayerKind{"draw", draw_drawing},
 };
 
+// The part of the frame a layer is drawn into: its area, which must lie within the frame,
+// or the whole frame.
+Box layer_box(const Frame& frame, const Layer& layer) {
+    if (!layer.area) return frame.box();
+    const Box& area = *layer.area;
+    if (area.x < 0 || area.y < 0 || area.x + area.width > frame.width ||
+        area.y + area.height > frame.height) {
+        throw std::runtime_error("the area of a " + layer.kind + " layer reaches out of the " +
+                                 std::to_string(static_cast<int>(frame.width)) + " x " +
+                                 std::to_string(static_cast<int>(frame.height)) + " frame");
+    }
+    return area;
+}
+
 void draw_layer(const Frame& frame, const Layer& layer, Studio& studio) {
+    std::string known;
     for (const LayerKind& kind : layer_kinds) {
+        known += (known.empty() ? "" : ", ") + std::string(kind.name);
         if (kind.name != layer.kind) continue;
+        const Box box = layer_box(frame, layer);
         cairo_save(frame.cr);
+        cairo_translate(frame.cr, box.x, box.y);
         cairo_new_path(frame.cr);
-        kind.draw(frame, layer, studio);
+        cairo_rectangle(frame.cr, 0, 0, box.width, box.height);
+        cairo_clip(frame.cr);
+        kind.draw({frame.cr, box.width, box.height}, layer, studio);
         cairo_restore(frame.cr);
         return;
     }
-    throw std::runtime_error("no picture kind \"" + layer.kind + "\" (known: emoji, text, draw)");
+    throw std::runtime_error("no picture kind \"" + layer.kind + "\" (known: " + known + ")");
 }
 
 // Whether any pixel of the frame's column of the image is not fully transparent.

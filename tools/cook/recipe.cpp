@@ -17,11 +17,36 @@ std::vector<std::string> split(std::string_view text, char separator) {
     }
 }
 
+// "X,Y,W,H": four numbers, the width and height above 0.
+Box parse_area(const std::string& text) {
+    const std::vector<std::string> fields = split(text, ',');
+    double values[4] = {};
+    bool good = fields.size() == 4;
+    for (std::size_t i = 0; good && i < 4; ++i) {
+        const std::string& field = fields[i];
+        const auto [end, error] =
+            std::from_chars(field.data(), field.data() + field.size(), values[i]);
+        good = !field.empty() && error == std::errc{} && end == field.data() + field.size();
+    }
+    if (!good || values[2] <= 0 || values[3] <= 0) {
+        throw std::runtime_error("\"@" + text + "\" is not an area @X,Y,W,H");
+    }
+    return {values[0], values[1], values[2], values[3]};
+}
+
 Layer parse_layer(std::string_view text) {
-    std::vector<std::string> fields = split(text, ':');
-    if (fields[0].empty())
+    const std::vector<std::string> fields = split(text, ':');
+    Layer layer;
+    auto kind = fields.begin();
+    if (kind->starts_with('@')) {
+        layer.area = parse_area(kind->substr(1));
+        ++kind;
+    }
+    if (kind == fields.end() || kind->empty()) {
         throw std::runtime_error("a layer without a kind in \"" + std::string(text) + "\"");
-    Layer layer{fields[0], {fields.begin() + 1, fields.end()}};
+    }
+    layer.kind = *kind;
+    layer.args.assign(kind + 1, fields.end());
     return layer;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "runtime/colour.h"
+#include "tools/cook/canvas.h"
 
 namespace cook {
 
@@ -17,8 +19,11 @@ struct SoundRecipe {
 
 SoundRecipe parse_sound_recipe(std::string_view recipe);
 
-// One layer of a picture frame, "kind:arg:arg...", e.g. "draw:circle:43A047".
+// One layer of a picture frame, "kind:arg:arg...", e.g. "draw:circle:43A047", drawn into
+// the whole frame; or "@X,Y,W,H:kind:arg...", drawn into that part of the frame only (in
+// the picture's units from the frame's top left corner), as into a frame of that size.
 struct Layer {
+    std::optional<Box> area;
     std::string kind;
     std::vector<std::string> args;
 };

@@ -38,8 +38,25 @@ void select_face(cairo_t* cr, const Typeface& typeface, double size) {
     cairo_set_font_size(cr, size);
 }
 
+// A character the font lacks would come out as an empty box: an error naming the text.
+void check_glyphs(cairo_t* cr, const std::string& text) {
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    const cairo_status_t status = cairo_scaled_font_text_to_glyphs(
+        cairo_get_scaled_font(cr), 0, 0, text.c_str(), static_cast<int>(text.size()), &glyphs,
+        &count, nullptr, nullptr, nullptr);
+    const bool missing =
+        status != CAIRO_STATUS_SUCCESS ||
+        std::any_of(glyphs, glyphs + count, [](const cairo_glyph_t& g) { return g.index == 0; });
+    cairo_glyph_free(glyphs);
+    if (missing)
+        throw std::runtime_error("text \"" + text + "\" has a character " + std::string(family) +
+                                 " lacks");
+}
+
 Extents measure(cairo_t* cr, const Typeface& typeface, const std::string& text) {
     select_face(cr, typeface, measuring_size);
+    check_glyphs(cr, text);
     Extents extents{};
     cairo_font_extents(cr, &extents.font);
     cairo_text_extents(cr, text.c_str(), &extents.ink);
