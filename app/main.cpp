@@ -1,0 +1,50 @@
+// little-numbers: the app in a window, on the SDL platform.
+#include <chrono>
+#include <exception>
+#include <iostream>
+
+#include "rooms/app_catalogue.h"
+#include "runtime/game.h"
+#include "runtime/sdl/asset_files.h"
+#include "runtime/sdl/frame_loop.h"
+#include "runtime/sdl/sdl_platform.h"
+
+namespace {
+
+int run() {
+    const auto launched = std::chrono::steady_clock::now();
+    rt::Catalogue catalogue = rooms::app_catalogue();
+    const std::filesystem::path assets = rt::asset_dir();
+    const std::vector<std::string> problems = rt::check_asset_files(catalogue, assets);
+    if (!problems.empty()) {
+        for (const std::string& problem : problems) {
+            std::cerr << rt::DesktopSystem::prefix << "error: " << problem << '\n';
+        }
+        std::cerr << rt::DesktopSystem::prefix << problems.size()
+                  << " cooked file(s) missing or unreadable in " << assets.string()
+                  << "; build the assets target (or set LN_ASSET_DIR)\n";
+        return 1;
+    }
+    rt::SdlPlatform platform({.assets = assets});
+    const auto seed = static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    rt::Game game(std::move(catalogue), platform, seed);
+    game.start();
+    game.step_frame();
+    const std::chrono::duration<double, std::milli> took =
+        std::chrono::steady_clock::now() - launched;
+    platform.system().debug("first frame shown after " + std::to_string(took.count()) + " ms");
+    rt::run_frames(game, platform);
+    return 0;
+}
+
+}  // namespace
+
+int main() {
+    try {
+        return run();
+    } catch (const std::exception& error) {
+        std::cerr << rt::DesktopSystem::prefix << "error: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/catalogue.h"
+
+namespace rt {
+
+// Where the cooked pictures and voices are: the build's asset folder, or the folder that
+// the environment variable LN_ASSET_DIR names.
+std::filesystem::path asset_dir();
+
+std::filesystem::path picture_file(const std::filesystem::path& dir, const Picture& picture);
+std::filesystem::path sound_file(const std::filesystem::path& dir, const Sound& sound);
+
+// The start-up check of the cooked files: one line for each picture or sound of the
+// catalogue whose file is missing, unreadable or not what the lists describe. It reads only
+// the files' headers, so that the app's first frame is not kept waiting.
+std::vector<std::string> check_asset_files(const Catalogue& catalogue,
+                                           const std::filesystem::path& dir);
+
+}  // namespace rt

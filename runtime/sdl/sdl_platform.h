@@ -1,0 +1,69 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/local_ads.h"
+#include "runtime/platform.h"
+#include "runtime/sdl/pointer_input.h"
+#include "runtime/sdl/sdl_audio.h"
+#include "runtime/sdl/sdl_handle.h"
+#include "runtime/sdl/sdl_renderer.h"
+#include "runtime/system/desktop_system.h"
+
+namespace rt {
+
+struct SdlSettings {
+    std::filesystem::path assets;  // the cooked pictures/ and sounds/
+    std::string title = "Little Numbers";
+    int width = 1280;  // of the window; the room is letterboxed into it
+    int height = 720;
+};
+
+// SDL's video, kept initialised while the platform lives.
+class SdlVideo {
+public:
+    SdlVideo();
+    ~SdlVideo();
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+};
+
+// The real platform: a window with its renderer, the sound device, the mouse or touch
+// screen, the local ad client and the desktop's services.
+class SdlPlatform final : public Platform {
+public:
+    // Throws std::runtime_error when there is no window to be had.
+    explicit SdlPlatform(const SdlSettings& settings);
+
+    Renderer& renderer() override { return renderer_; }
+    AudioOut& audio() override { return audio_; }
+    AdClient& ads() override { return ads_; }
+    System& system() override { return system_; }
+    std::vector<PointerEvent> poll_input() override;
+    std::int64_t micros(std::int64_t frame) const override;
+
+    SdlRenderer& sdl_renderer() { return renderer_; }
+    // The window was closed, or the app asked to end.
+    bool quit_requested() const { return quit_; }
+    // Scripted input, delivered with the next frame's events (the snapshot tool).
+    void queue(PointerEvent event) { scripted_.push_back(event); }
+
+private:
+    void handle_window(const SDL_WindowEvent& event);
+
+    SdlVideo video_;
+    SdlOwned<SDL_Window> window_;
+    SdlRenderer renderer_;
+    SdlAudio audio_;
+    LocalAds ads_;
+    DesktopSystem system_;
+    PointerInput input_;
+    std::vector<PointerEvent> scripted_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    bool quit_ = false;
+};
+
+}  // namespace rt

@@ -1,0 +1,316 @@
+#include "runtime/sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "runtime/sdl/asset_files.h"
+
+namespace rt {
+
+namespace {
+
+SDL_Renderer* make_renderer(SDL_Window& window) {
+    // Pictures are shown at other sizes than they were cooked at; smooth them.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Renderer* r = SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED);
+    if (r == nullptr) {
+        r = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (r == nullptr) {
+        throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+    }
+    return r;
+}
+
+// Every channel, alpha included, becomes destination × (1 - source).
+SDL_BlendMode subtract_mode(SDL_Renderer& r) {
+    const SDL_BlendMode mode = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR, SDL_BLENDOPERATION_ADD,
+        SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    const bool supported = SDL_SetRenderDrawBlendMode(&r, mode) == 0;
+    SDL_SetRenderDrawBlendMode(&r, SDL_BLENDMODE_BLEND);
+    return supported ? mode : SDL_BLENDMODE_INVALID;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Window& window, std::filesystem::path asset_dir)
+    : asset_dir_(std::move(asset_dir)), renderer_(make_renderer(window)) {
+    SDL_GetRendererInfo(renderer_.get(), &info_);
+    subtract_ = subtract_mode(*renderer_);
+}
+
+SDL_BlendMode SdlRenderer::sdl_blend(BlendMode mode) const {
+    // Where the screen cannot subtract, drawing blends normally rather than not at all.
+    return mode == BlendMode::subtract && subtracts_on_screen() ? subtract_ : SDL_BLENDMODE_BLEND;
+}
+
+void SdlRenderer::begin_frame() {
+    frame_.clear();
+}
+
+void SdlRenderer::record(DrawCommand command) {
+    command.blend = blend_;
+    frame_.push_back(command);
+}
+
+void SdlRenderer::draw_picture(const Picture& picture, int frame, double x, double y, double xscale,
+                               double yscale, double angle, Colour tint, double alpha) {
+    if (target_ != nullptr) {
+        target_->draw_picture(pixels_of(picture),
+                              place_picture(picture, frame, x, y, xscale, yscale, angle), tint,
+                              alpha, blend_);
+        return;
+    }
+    record({.kind = DrawCommand::Kind::picture,
+            .picture = &picture,
+            .index = frame,
+            .x = x,
+            .y = y,
+            .a = xscale,
+            .b = yscale,
+            .angle = angle,
+            .colour = tint,
+            .alpha = alpha});
+}
+
+void SdlRenderer::fill_rect(double x1, double y1, double x2, double y2, Colour colour,
+                            double alpha) {
+    if (target_ != nullptr) {
+        target_->fill_rect(x1, y1, x2, y2, sdl_colour(colour, alpha), blend_);
+        return;
+    }
+    record({.kind = DrawCommand::Kind::rect,
+            .x = x1,
+            .y = y1,
+            .a = x2,
+            .b = y2,
+            .colour = colour,
+            .alpha = alpha});
+}
+
+void SdlRenderer::fill_circle(double x, double y, double radius, Colour colour, double alpha) {
+    if (target_ != nullptr) {
+        target_->fill_circle(x, y, radius, sdl_colour(colour, alpha), blend_);
+        return;
+    }
+    record({.kind = DrawCommand::Kind::circle,
+            .x = x,
+            .y = y,
+            .a = radius,
+            .colour = colour,
+            .alpha = alpha});
+}
+
+SurfaceId SdlRenderer::surface_create(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        return 0;
+    }
+    const SurfaceId id = next_surface_++;
+    surfaces_.emplace(id, Surface{Canvas(width, height), nullptr});
+    return id;
+}
+
+void SdlRenderer::surface_free(SurfaceId surface) {
+    const auto it = surfaces_.find(surface);
+    if (it == surfaces_.end()) {
+        return;
+    }
+    if (target_ == &it->second.canvas) {
+        target_ = nullptr;
+    }
+    surfaces_.erase(it);
+}
+
+void SdlRenderer::surface_clear(SurfaceId surface) {
+    if (const auto it = surfaces_.find(surface); it != surfaces_.end()) {
+        it->second.canvas.clear();
+    }
+}
+
+void SdlRenderer::surface_set_target(SurfaceId surface) {
+    const auto it = surfaces_.find(surface);
+    target_ = it == surfaces_.end() ? nullptr : &it->second.canvas;
+}
+
+void SdlRenderer::draw_surface(SurfaceId surface, double x, double y) {
+    const auto it = surfaces_.find(surface);
+    if (it == surfaces_.end()) {
+        return;
+    }
+    record({.kind = DrawCommand::Kind::surface,
+            .index = surface,
+            .version = it->second.canvas.version(),
+            .x = x,
+            .y = y});
+}
+
+void SdlRenderer::end_frame(int room_width, int room_height) {
+    if (room_width != room_width_ || room_height != room_height_) {
+        room_width_ = room_width;
+        room_height_ = room_height;
+        SDL_RenderSetLogicalSize(renderer_.get(), room_width, room_height);
+        stale_ = true;
+    }
+    if (!stale_ && frame_ == shown_list_) {
+        ++kept_;
+        return;
+    }
+    draw_list(frame_);
+    SDL_RenderPresent(renderer_.get());
+    shown_list_.swap(frame_);
+    stale_ = false;
+    ++shown_;
+}
+
+void SdlRenderer::draw_list(const DrawList& list) {
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);  // the letterbox bars
+    SDL_RenderClear(renderer_.get());
+    SDL_SetRenderDrawColor(renderer_.get(), 255, 255, 255, 255);
+    const SDL_Rect room{0, 0, room_width_, room_height_};
+    SDL_RenderFillRect(renderer_.get(), &room);
+    for (const DrawCommand& c : list) {
+        draw(c);
+    }
+}
+
+void SdlRenderer::draw(const DrawCommand& c) {
+    SDL_Renderer* r = renderer_.get();
+    const SDL_BlendMode blend = sdl_blend(c.blend);
+    const SDL_Color colour = sdl_colour(c.colour, c.alpha);
+    switch (c.kind) {
+        case DrawCommand::Kind::picture: {
+            SDL_Texture& texture = texture_of(*c.picture);
+            const PicturePlacement p =
+                place_picture(*c.picture, c.index, c.x, c.y, c.a, c.b, c.angle);
+            SDL_SetTextureBlendMode(&texture, blend);
+            SDL_SetTextureColorMod(&texture, colour.r, colour.g, colour.b);
+            SDL_SetTextureAlphaMod(&texture, colour.a);
+            SDL_RenderCopyExF(r, &texture, &p.source, &p.target, p.angle, &p.centre, p.flip);
+            break;
+        }
+        case DrawCommand::Kind::rect: {
+            const SDL_FRect rect{
+                static_cast<float>(std::min(c.x, c.a)), static_cast<float>(std::min(c.y, c.b)),
+                static_cast<float>(std::abs(c.a - c.x)), static_cast<float>(std::abs(c.b - c.y))};
+            SDL_SetRenderDrawBlendMode(r, blend);
+            SDL_SetRenderDrawColor(r, colour.r, colour.g, colour.b, colour.a);
+            SDL_RenderFillRectF(r, &rect);
+            break;
+        }
+        case DrawCommand::Kind::circle: {
+            const Triangles t = circle_triangles(c.x, c.y, c.a, colour);
+            SDL_SetRenderDrawBlendMode(r, blend);
+            SDL_RenderGeometry(r, nullptr, t.vertices.data(), static_cast<int>(t.vertices.size()),
+                               t.indices.data(), static_cast<int>(t.indices.size()));
+            break;
+        }
+        case DrawCommand::Kind::surface: {
+            SDL_Texture* texture = texture_of(c.index);
+            if (texture == nullptr) {
+                break;
+            }
+            int w = 0;
+            int h = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+            const SDL_FRect target{static_cast<float>(c.x), static_cast<float>(c.y),
+                                   static_cast<float>(w), static_cast<float>(h)};
+            SDL_SetTextureBlendMode(texture, blend);
+            SDL_RenderCopyF(r, texture, nullptr, &target);
+            break;
+        }
+    }
+}
+
+SdlOwned<SDL_Surface> SdlRenderer::load(const Picture& picture) const {
+    const std::filesystem::path file = picture_file(asset_dir_, picture);
+    SdlOwned<SDL_Surface> pixels(IMG_Load(file.c_str()));
+    if (!pixels) {
+        throw std::runtime_error("cannot load picture " + picture.name + " from " + file.string() +
+                                 ": " + IMG_GetError());
+    }
+    return pixels;
+}
+
+SDL_Texture& SdlRenderer::texture_of(const Picture& picture) {
+    auto& slot = textures_[&picture];
+    if (!slot) {
+        const SdlOwned<SDL_Surface> pixels = load(picture);
+        slot.reset(SDL_CreateTextureFromSurface(renderer_.get(), pixels.get()));
+        if (!slot) {
+            throw std::runtime_error("cannot show picture " + picture.name + ": " + SDL_GetError());
+        }
+    }
+    return *slot;
+}
+
+SDL_Surface& SdlRenderer::pixels_of(const Picture& picture) {
+    auto& slot = pixels_[&picture];
+    if (!slot) {
+        slot = load(picture);
+    }
+    return *slot;
+}
+
+// A canvas is shown through a texture, updated from its pixels when they have changed.
+SDL_Texture* SdlRenderer::texture_of(SurfaceId id) {
+    const auto it = surfaces_.find(id);
+    if (it == surfaces_.end()) {
+        return nullptr;
+    }
+    Surface& s = it->second;
+    if (!s.texture) {
+        s.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STREAMING, s.canvas.width(),
+                                          s.canvas.height()));
+        if (!s.texture) {
+            throw std::runtime_error(std::string("cannot show an off-screen surface: ") +
+                                     SDL_GetError());
+        }
+        s.shown_version = ~std::uint64_t{0};
+    }
+    if (s.shown_version != s.canvas.version()) {
+        const SDL_Surface& pixels = s.canvas.pixels();
+        SDL_UpdateTexture(s.texture.get(), nullptr, pixels.pixels, pixels.pitch);
+        s.shown_version = s.canvas.version();
+    }
+    return s.texture.get();
+}
+
+void SdlRenderer::forget_textures() {
+    textures_.clear();
+    for (auto& [id, s] : surfaces_) {
+        s.texture.reset();
+    }
+    stale_ = true;
+}
+
+SdlOwned<SDL_Surface> SdlRenderer::read_screen() {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    SdlOwned<SDL_Surface> shot(
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!shot) {
+        throw std::runtime_error(std::string("cannot read the screen: ") + SDL_GetError());
+    }
+    // What a presented frame held is gone; draw it again and read it before showing it,
+    // the whole window, bars included.
+    draw_list(shown_list_);
+    SDL_RenderSetLogicalSize(renderer_.get(), 0, 0);
+    const int read = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                          shot->pixels, shot->pitch);
+    SDL_RenderSetLogicalSize(renderer_.get(), room_width_, room_height_);
+    if (read != 0) {
+        throw std::runtime_error(std::string("cannot read the screen: ") + SDL_GetError());
+    }
+    SDL_RenderPresent(renderer_.get());
+    return shot;
+}
+
+}  // namespace rt

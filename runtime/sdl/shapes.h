@@ -1,0 +1,35 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "runtime/assets.h"
+#include "runtime/colour.h"
+
+namespace rt {
+
+// Where one frame of a picture lands: SDL's source and target rectangles, the point it
+// turns about (its origin) and SDL's clockwise angle; a negative scale mirrors it.
+struct PicturePlacement {
+    SDL_Rect source{};
+    SDL_FRect target{};
+    SDL_FPoint centre{};
+    double angle = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+};
+
+// Frames are laid side by side in the picture's file; a frame past the last wraps around.
+PicturePlacement place_picture(const Picture& picture, int frame, double x, double y, double xscale,
+                               double yscale, double angle);
+
+SDL_Color sdl_colour(Colour colour, double alpha);
+
+// A filled circle as triangles for SDL_RenderGeometry.
+struct Triangles {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+Triangles circle_triangles(double x, double y, double radius, SDL_Color colour);
+
+}  // namespace rt
