@@ -15,14 +15,7 @@ int run() {
     const auto launched = std::chrono::steady_clock::now();
     rt::Catalogue catalogue = rooms::app_catalogue();
     const std::filesystem::path assets = rt::asset_dir();
-    const std::vector<std::string> problems = rt::check_asset_files(catalogue, assets);
-    if (!problems.empty()) {
-        for (const std::string& problem : problems) {
-            std::cerr << rt::DesktopSystem::prefix << "error: " << problem << '\n';
-        }
-        std::cerr << rt::DesktopSystem::prefix << problems.size()
-                  << " cooked file(s) missing or unreadable in " << assets.string()
-                  << "; build the assets target (or set LN_ASSET_DIR)\n";
+    if (rt::DesktopSystem log; !rt::asset_files_ready(catalogue, assets, log)) {
         return 1;
     }
     rt::SdlPlatform platform({.assets = assets});

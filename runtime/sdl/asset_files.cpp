@@ -95,4 +95,17 @@ std::vector<std::string> check_asset_files(const Catalogue& catalogue, const fs:
     return problems;
 }
 
+bool asset_files_ready(const Catalogue& catalogue, const fs::path& dir, System& log) {
+    const std::vector<std::string> problems = check_asset_files(catalogue, dir);
+    for (const std::string& problem : problems) {
+        log.debug("error: " + problem);
+    }
+    if (!problems.empty()) {
+        log.debug("error: " + std::to_string(problems.size()) +
+                  " cooked file(s) missing or unreadable in " + dir.string() +
+                  "; build the assets target, or set LN_ASSET_DIR to the folder that holds them");
+    }
+    return problems.empty();
+}
+
 }  // namespace rt

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/catalogue.h"
+#include "runtime/platform.h"
 
 namespace rt {
 
@@ -20,5 +21,8 @@ std::filesystem::path sound_file(const std::filesystem::path& dir, const Sound& 
 // the files' headers, so that the app's first frame is not kept waiting.
 std::vector<std::string> check_asset_files(const Catalogue& catalogue,
                                            const std::filesystem::path& dir);
+
+// Runs the check and writes each problem as an error line to the log; false when any.
+bool asset_files_ready(const Catalogue& catalogue, const std::filesystem::path& dir, System& log);
 
 }  // namespace rt

@@ -31,7 +31,8 @@ SdlVideo::~SdlVideo() {
 SdlPlatform::SdlPlatform(const SdlSettings& settings)
     : window_(make_window(settings)),
       renderer_(*window_, settings.assets),
-      audio_(settings.assets) {
+      audio_(settings.assets),
+      frame_clock_(settings.frame_clock) {
     system_.debug(std::string("drawing with SDL's ") + renderer_.driver() + " renderer");
     if (!renderer_.subtracts_on_screen()) {
         system_.debug("this renderer cannot subtract on the screen; off-screen surfaces still do");
@@ -73,7 +74,10 @@ void SdlPlatform::handle_window(const SDL_WindowEvent& event) {
     }
 }
 
-std::int64_t SdlPlatform::micros(std::int64_t) const {
+std::int64_t SdlPlatform::micros(std::int64_t frame) const {
+    if (frame_clock_) {
+        return frame * 1'000'000 / 60;
+    }
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
                                                                  started_)
         .count();

@@ -20,6 +20,9 @@ struct SdlSettings {
     std::string title = "Little Numbers";
     int width = 1280;  // of the window; the room is letterboxed into it
     int height = 720;
+    // Time counted in frames, as on the headless platform, so that a picture of a frame is
+    // the same at every run (the snapshot tool).
+    bool frame_clock = false;
 };
 
 // SDL's video, kept initialised while the platform lives.
@@ -62,6 +65,7 @@ private:
     DesktopSystem system_;
     PointerInput input_;
     std::vector<PointerEvent> scripted_;
+    bool frame_clock_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     bool quit_ = false;
 };
