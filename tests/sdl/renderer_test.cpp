@@ -1,0 +1,122 @@
+// The SDL renderer drawn into an offscreen window and read back: the subtract blend on an
+// off-screen surface, where mirrored and turned pictures land, and unchanged frames.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "runtime/sdl/sdl_platform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr rt::Colour red = rt::rgb(0xff0000);
+constexpr rt::Colour blue = rt::rgb(0x0000ff);
+
+// A 100 × 50 picture, its left half red and its right half blue, origin at the top left.
+const rt::Picture halves{"spr_halves", 100, 50, 0, 0, 1, ""};
+
+fs::path make_assets() {
+    const fs::path dir = fs::path(testing::TempDir()) / "sdl_renderer_assets";
+    fs::create_directories(dir / "pictures");
+    rt::SdlOwned<SDL_Surface> pixels(
+        SDL_CreateRGBSurfaceWithFormat(0, 100, 50, 32, SDL_PIXELFORMAT_ARGB8888));
+    const SDL_Rect left{0, 0, 50, 50};
+    const SDL_Rect right{50, 0, 50, 50};
+    SDL_FillRect(pixels.get(), &left, 0xffff0000);
+    SDL_FillRect(pixels.get(), &right, 0xff0000ff);
+    IMG_SavePNG(pixels.get(), (dir / "pictures" / "spr_halves.png").c_str());
+    return dir;
+}
+
+class SdlRendererTest : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("SDL_RENDER_DRIVER", GetParam(), 1);
+        platform.emplace(rt::SdlSettings{.assets = make_assets(), .width = 1920, .height = 1080});
+        if (std::string(r().driver()) != GetParam()) {
+            GTEST_SKIP() << "no " << GetParam() << " renderer here";
+        }
+    }
+
+    rt::SdlRenderer& r() { return platform->sdl_renderer(); }
+
+    rt::Colour pixel(int x, int y) {
+        if (!shot) {
+            shot = r().read_screen();
+        }
+        const auto* row = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch;
+        const Uint32 p = reinterpret_cast<const Uint32*>(row)[x];
+        return rt::rgb(p & 0xffffff);
+    }
+
+    std::optional<rt::SdlPlatform> platform;
+    rt::SdlOwned<SDL_Surface> shot;
+};
+
+TEST_P(SdlRendererTest, SubtractingWhiteOnASurfaceLeavesItTransparent) {
+    r().begin_frame();
+    const rt::SurfaceId canvas = r().surface_create(200, 100);
+    r().surface_set_target(canvas);
+    r().surface_clear(canvas);
+    r().fill_rect(0, 0, 200, 100, red, 1);
+    r().set_blend(rt::BlendMode::subtract);
+    r().fill_circle(50, 50, 30, rt::white, 1);
+    r().set_blend(rt::BlendMode::normal);
+    r().surface_reset_target();
+    r().fill_rect(0, 0, 1920, 1080, blue, 1);
+    r().draw_surface(canvas, 100, 100);
+    r().end_frame(1920, 1080);
+
+    EXPECT_EQ(pixel(150, 150), blue) << "the erased middle shows what lies under the surface";
+    EXPECT_EQ(pixel(125, 150), blue);
+    EXPECT_EQ(pixel(250, 150), red) << "beyond the circle the paint stays";
+    EXPECT_EQ(pixel(150, 185), red);
+    EXPECT_EQ(pixel(350, 150), blue) << "past the surface's edge";
+}
+
+TEST_P(SdlRendererTest, MirroredAndTurnedPicturesKeepTheirOrigin) {
+    r().begin_frame();
+    r().draw_picture(halves, 0, 400, 300, -1, 1, 0, rt::white, 1);  // reaches left of x 400
+    r().draw_picture(halves, 0, 400, 600, 1, 1, 90, rt::white, 1);  // turned to point up
+    r().draw_picture(halves, 0, 1000, 300, 2, 2, 0, rt::white, 1);
+    r().end_frame(1920, 1080);
+
+    EXPECT_EQ(pixel(310, 325), blue);
+    EXPECT_EQ(pixel(390, 325), red);
+    EXPECT_EQ(pixel(410, 325), rt::white);
+    EXPECT_EQ(pixel(425, 590), red);
+    EXPECT_EQ(pixel(425, 510), blue);
+    EXPECT_EQ(pixel(425, 610), rt::white);
+    EXPECT_EQ(pixel(1090, 390), red);
+    EXPECT_EQ(pixel(1110, 390), blue);
+    EXPECT_EQ(pixel(1190, 410), rt::white);
+}
+
+TEST_P(SdlRendererTest, AnUnchangedFrameIsNotDrawnAgain) {
+    const auto frame = [&](double x) {
+        r().begin_frame();
+        r().fill_rect(x, 0, x + 100, 100, red, 1);
+        r().end_frame(1920, 1080);
+    };
+    frame(0);
+    frame(0);
+    EXPECT_EQ(r().frames_shown(), 1);
+    EXPECT_EQ(r().frames_kept(), 1);
+    frame(10);
+    r().redraw();  // as when the window is uncovered
+    frame(10);
+    EXPECT_EQ(r().frames_shown(), 3);
+    EXPECT_EQ(pixel(5, 50), rt::white);
+    EXPECT_EQ(pixel(105, 50), red);
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, SdlRendererTest, testing::Values("software", "opengl"));
+
+}  // namespace
