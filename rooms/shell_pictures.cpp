@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,49 +23,61 @@ struct Area {
 };
 constexpr Area panel{72, 66, 736, 444};
 // The part of the panel the pictures fill, inside its rounded edge.
-constexpr Area pictures{118, 108, 644, 360};
-constexpr Area label{80, 500, 720, 118};
+constexpr Area pictures{126, 116, 628, 344};
+constexpr Area label{80, 510, 720, 100};
 
 std::string at(const Area& a, const std::string& layer) {
     return "@" + std::to_string(a.x) + "," + std::to_string(a.y) + "," + std::to_string(a.width) +
            "," + std::to_string(a.height) + ":" + layer;
 }
 
-// What a box shows: layers side by side in the picture part of the panel, one above the
-// other, or one layer in each quarter of it.
-struct Content {
-    enum class Layout { row, column, quarters };
-    Layout layout;
+// What a box shows: cells side by side in the picture part of the panel, or one cell in
+// each quarter of a square in its middle. A cell is layers drawn into the same area, back
+// to front: all of its part of the pictures, or the largest square in the middle of it.
+struct Cell {
     std::vector<std::string> layers;
+    bool square = false;
+};
+struct Content {
+    enum class Layout { row, quarters };
+    Layout layout;
+    std::vector<Cell> cells;
 };
 
-Content row(std::vector<std::string> layers) {
-    return {Content::Layout::row, std::move(layers)};
+Content row(std::vector<Cell> cells) {
+    return {Content::Layout::row, std::move(cells)};
 }
-Content column(std::vector<std::string> layers) {
-    return {Content::Layout::column, std::move(layers)};
+Content quarters(std::vector<Cell> cells) {
+    return {Content::Layout::quarters, std::move(cells)};
 }
-Content quarters(std::vector<std::string> layers) {
-    return {Content::Layout::quarters, std::move(layers)};
+
+// Cells side by side keep a gap between them.
+constexpr int cell_gap = 16;
+
+Area cell_area(const Content& content, int i) {
+    const int count = static_cast<int>(content.cells.size());
+    if (content.layout == Content::Layout::row) {
+        const int width = (pictures.width + cell_gap) / count;
+        return {pictures.x + i * width, pictures.y, width - cell_gap, pictures.height};
+    }
+    const int side = pictures.height / 2;
+    const int left = pictures.x + pictures.width / 2 - side;
+    return {left + (i % 2) * side, pictures.y + (i / 2) * side, side, side};
+}
+
+Area square_in(const Area& a) {
+    const int side = std::min(a.width, a.height);
+    return {a.x + (a.width - side) / 2, a.y + (a.height - side) / 2, side, side};
 }
 
 std::string laid_out(const Content& content) {
     std::string frame;
-    const int count = static_cast<int>(content.layers.size());
-    for (int i = 0; i < count; ++i) {
-        Area cell = pictures;
-        if (content.layout == Content::Layout::row) {
-            cell.width = pictures.width / count;
-            cell.x = pictures.x + i * cell.width;
-        } else if (content.layout == Content::Layout::column) {
-            cell.height = pictures.height / count;
-            cell.y = pictures.y + i * cell.height;
-        } else {
-            cell = {pictures.x + (i % 2) * pictures.width / 2,
-                    pictures.y + (i / 2) * pictures.height / 2, pictures.width / 2,
-                    pictures.height / 2};
+    for (std::size_t i = 0; i < content.cells.size(); ++i) {
+        const Cell& cell = content.cells[i];
+        const Area area = cell_area(content, static_cast<int>(i));
+        for (const std::string& layer : cell.layers) {
+            frame += "&" + at(cell.square ? square_in(area) : area, layer);
         }
-        frame += "&" + at(cell, content.layers[static_cast<std::size_t>(i)]);
     }
     return frame;
 }
@@ -100,21 +113,32 @@ constexpr const char* blue = "1E88E5";
 constexpr const char* indigo = "3949AB";
 constexpr const char* purple = "8E24AA";
 constexpr const char* pink = "D81B60";
+// Dark ink for signs and letters that are not told apart by colour.
+constexpr const char* ink = "37474F";
 
-// Layers of the pictures.
-std::string emoji(const char* codepoints) {
-    return std::string("emoji:") + codepoints;
+// The cells of the pictures.
+Cell emoji(const char* codepoints) {
+    return {{std::string("emoji:") + codepoints}};
 }
-std::string text(const char* line, const char* colour) {
-    return std::string("bold:") + line + ":" + colour;
+Cell text(const char* line, const char* colour) {
+    return {{std::string("bold:") + line + ":" + colour}};
 }
-std::string shape(const char* name, const char* colour) {
-    return std::string("draw:") + name + ":" + colour;
+Cell shape(const char* name, const char* colour) {
+    return {{std::string("draw:") + name + ":" + colour}};
 }
-const std::string question = emoji("2753");
-const std::string pencil = emoji("270f");
+// A cell on a little card of its own, as the quizzes and games show their answers.
+Cell on_tile(const Cell& cell) {
+    Cell tiled{{"draw:card:FFF3D6"}, true};
+    tiled.layers.insert(tiled.layers.end(), cell.layers.begin(), cell.layers.end());
+    return tiled;
+}
+Cell tile(const char* line, const char* colour) {
+    return on_tile(text(line, colour));
+}
+const Cell question = emoji("2753");
+const Cell pencil = emoji("270f");
 // A pale character to be traced over.
-std::string traced(const char* line) {
+Cell traced(const char* line) {
     return text(line, "90CAF9");
 }
 
@@ -128,22 +152,24 @@ std::vector<rt::Picture> box_pictures() {
                      {row({emoji("1f3a8")}), "Colours", pink},
                      {row({shape("circle", red), shape("square", blue), shape("triangle", green)}),
                       "Shapes", purple},
-                     {row({emoji("1f34e"), emoji("1f955")}), "Fruits and vegetables", green},
+                     {row({emoji("1f34e"), emoji("1f955")}), "Fruit and veg", green},
                      {row({emoji("1f981"), emoji("1f418")}), "Animals", orange},
-                     {row({emoji("1f58d"), emoji("1f3a8")}), "Colouring", teal},
+                     {row({emoji("1f58d"), emoji("1f58c")}), "Colouring", teal},
                      {row({emoji("1f697"), emoji("2708")}), "Transport", indigo},
-                     {row({emoji("1f441"), emoji("1f442"), emoji("1f590")}), "Body", red},
+                     {row({emoji("1f441"), emoji("1f442"), emoji("1f590")}), "Body parts", red},
                      {quarters({emoji("1f338"), emoji("2600"), emoji("1f342"), emoji("2744")}),
                       "Seasons", blue}}),
         box_picture(
             "rm_sub1",
             {{one_two_three, "Numbers", orange},
-             {column({text("3", red), text("three", "37474F")}), "Spelling", blue},
+             {row({text("1", red), tile("o", ink), tile("n", ink), tile("e", ink)}), "Spelling",
+              blue},
              {row({traced("7"), pencil}), "Tracing", teal},
-             {row({question, text("5", blue)}), "Quiz", purple},
-             {row({text("1", red), text("2", blue), text("3", green), question}), "Sequence", pink},
-             {row({text("2", red), text("+", "37474F"), text("3", blue)}), "Maths", green},
-             {row({text("4", red), text("=", "37474F"), traced("4")}), "Matching", indigo},
+             {row({question, tile("2", red), tile("5", blue), tile("8", green)}), "Quiz", purple},
+             {row({tile("1", red), tile("2", blue), tile("3", green), tile("?", ink)}), "Sequence",
+              pink},
+             {row({text("2", red), text("+", ink), text("3", blue)}), "Maths", green},
+             {row({text("4", red), text("=", ink), traced("4")}), "Matching", indigo},
              {row({emoji("1f388"), emoji("1f388"), emoji("1f388")}), "Balloons", red},
              {row({emoji("1f446"), text("1", red), text("2", blue), text("3", green)}), "In order",
               orange}}),
@@ -153,8 +179,8 @@ std::vector<rt::Picture> box_pictures() {
              {row({text("a", red), text("b", blue), text("c", green)}), "Small letters", orange},
              {row({traced("A"), pencil}), "Tracing", teal},
              {row({text("A", red), emoji("1f34e")}), "Phonics", green},
-             {row({question, text("B", blue)}), "Quiz", purple},
-             {row({text("A", red), text("B", blue), text("C", green), question}), "Sequence",
+             {row({question, tile("M", red), tile("B", blue), tile("S", green)}), "Quiz", purple},
+             {row({tile("A", red), tile("B", blue), tile("C", green), tile("?", ink)}), "Sequence",
               pink}}),
         box_picture(
             "rm_sub3",
@@ -162,7 +188,9 @@ std::vector<rt::Picture> box_pictures() {
               "Colours", pink},
              {row({emoji("1f353"), emoji("1f34c"), emoji("1f966")}), "Colour examples", orange},
              {row({emoji("1f50d"), shape("circle", green)}), "Find the colour", blue},
-             {row({question, shape("circle", red)}), "Quiz", purple}}),
+             {row({question, on_tile(shape("circle", red)), on_tile(shape("circle", "FDD835")),
+                   on_tile(shape("circle", blue))}),
+              "Quiz", purple}}),
         box_picture(
             "rm_sub4",
             {{row({shape("circle", red), shape("square", blue), shape("triangle", green)}),
@@ -173,7 +201,9 @@ std::vector<rt::Picture> box_pictures() {
                     {{row({emoji("1f34e"), emoji("1f34c"), emoji("1f347")}), "Fruits", red},
                      {row({emoji("1f955"), emoji("1f966"), emoji("1f33d")}), "Vegetables", green},
                      {row({text("A", red), emoji("1f34e")}), "A for apple", orange},
-                     {row({question, emoji("1f347")}), "Quiz", purple}}),
+                     {row({question, on_tile(emoji("1f34e")), on_tile(emoji("1f34c")),
+                           on_tile(emoji("1f955"))}),
+                      "Quiz", purple}}),
         box_picture("rm_sub6", {{row({emoji("1f426")}), "Birds", blue},
                                 {row({emoji("1f404"), emoji("1f414")}), "Farm", green},
                                 {row({emoji("1f41e"), emoji("1f98b")}), "Insects", pink},

@@ -162,8 +162,9 @@ Tally cook_pictures(const std::vector<rt::Picture>& pictures, const std::filesys
     for (const rt::Picture& picture : pictures) {
         const std::filesystem::path output = dir / (picture.name + ".png");
         const std::string stamp = stamp_of(
-            picture.recipe, std::to_string(picture.width) + "x" + std::to_string(picture.height) +
-                                " frames " + std::to_string(picture.frames));
+            picture.recipe,
+            "picture " + std::to_string(picture_version) + " " + std::to_string(picture.width) +
+                "x" + std::to_string(picture.height) + " frames " + std::to_string(picture.frames));
         if (is_fresh(output, stamp)) {
             ++tally.fresh;
             continue;

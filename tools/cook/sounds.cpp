@@ -54,7 +54,8 @@ Tally cook_sounds(const std::vector<rt::Sound>& sounds, const std::filesystem::p
     for (const rt::Sound& sound : sounds) {
         Job job{&sound, for_item(sound.name, [&] { return parse_sound_recipe(sound.recipe); }),
                 dir / (sound.name + ".wav"),
-                stamp_of(sound.recipe, "frames " + std::to_string(sound.frames))};
+                stamp_of(sound.recipe, "sound " + std::to_string(sound_version) + " frames " +
+                                           std::to_string(sound.frames))};
         if (is_fresh(job.output, job.stamp)) {
             ++tally.fresh;
         } else {

@@ -28,7 +28,6 @@ std::filesystem::path stamp_path(const std::filesystem::path& output) {
 
 std::string stamp_of(std::string_view recipe, std::string_view shape) {
     std::uint64_t hash = 0xcbf29ce484222325ULL;
-    hash = fnv1a("cook " + std::to_string(cooker_version) + "\n", hash);
     hash = fnv1a(recipe, hash);
     // The separator keeps "ab" + "c" apart from "a" + "bc".
     hash = fnv1a("\n", hash);

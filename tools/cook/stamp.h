@@ -6,12 +6,14 @@
 
 namespace cook {
 
-// Raised whenever the cooker would make a different file from the same recipe (a new
-// drawing look, other shaping of the voices), so that every item is cooked again.
-inline constexpr int cooker_version = 1;
+// Raised whenever the cooker would make a different file from the same recipe, so that
+// every item of that kind is cooked again: a new look of the drawings or the text, other
+// shaping or synthesis of the sounds.
+inline constexpr int picture_version = 3;
+inline constexpr int sound_version = 1;
 
-// The stamp of one item: a hash of the cooker version, the recipe and the shape of the
-// output (size and frames), everything that decides the file.
+// The stamp of one item: a hash of the recipe and of everything else that decides the
+// file: its kind's version and the shape of the output (size and frames).
 std::string stamp_of(std::string_view recipe, std::string_view shape);
 
 // Whether the output exists and the stamp stored beside it is this one.

@@ -22,11 +22,6 @@ using Pattern = std::unique_ptr<FcPattern, PatternRelease>;
 // Text is measured at this size and scaled from there.
 constexpr double measuring_size = 1000;
 
-struct Extents {
-    cairo_font_extents_t font;
-    cairo_text_extents_t ink;
-};
-
 // Selects the face without hinting, so that the outline scales exactly from the measure.
 void select_face(cairo_t* cr, const Typeface& typeface, double size) {
     cairo_font_options_t* options = cairo_font_options_create();
@@ -54,12 +49,12 @@ void check_glyphs(cairo_t* cr, const std::string& text) {
                                  " lacks");
 }
 
-Extents measure(cairo_t* cr, const Typeface& typeface, const std::string& text) {
+// The ink of the text at the measuring size, about the start of its baseline.
+cairo_text_extents_t measure(cairo_t* cr, const Typeface& typeface, const std::string& text) {
     select_face(cr, typeface, measuring_size);
     check_glyphs(cr, text);
-    Extents extents{};
-    cairo_font_extents(cr, &extents.font);
-    cairo_text_extents(cr, text.c_str(), &extents.ink);
+    cairo_text_extents_t extents{};
+    cairo_text_extents(cr, text.c_str(), &extents);
     return extents;
 }
 
@@ -96,13 +91,21 @@ Typeface::~Typeface() {
 
 void text_path(cairo_t* cr, const Typeface& typeface, std::string_view text, const Box& box) {
     const std::string line(text);
-    const Extents measured = measure(cr, typeface, line);
-    if (measured.ink.width <= 0) throw std::runtime_error("text \"" + line + "\" has no ink");
-    const double scale = std::min(box.height / (measured.font.ascent + measured.font.descent),
-                                  box.width / measured.ink.width);
+    const cairo_text_extents_t ink = measure(cr, typeface, line);
+    if (ink.width <= 0) throw std::runtime_error("text \"" + line + "\" has no ink");
+    // Every line is sized alike, so that the band from the top of the capitals to the
+    // bottom of the descenders fills the box's height (or its ink the width).
+    const double cap_top = measure(cr, typeface, "H").y_bearing;
+    const cairo_text_extents_t descender = measure(cr, typeface, "gjpqy");
+    const double band = descender.y_bearing + descender.height - cap_top;
+    const double scale = std::min(box.height / band, box.width / ink.width);
+    // What the text shows is centred: from the capitals' top (or higher ink) to the
+    // baseline (or lower ink), so that a digit sits in the middle of its card.
+    const double top = std::min(cap_top, ink.y_bearing);
+    const double bottom = std::max(0.0, ink.y_bearing + ink.height);
     select_face(cr, typeface, measuring_size * scale);
-    const double x = box.centre_x() - scale * (measured.ink.x_bearing + measured.ink.width / 2);
-    const double y = box.centre_y() - scale * (measured.ink.y_bearing + measured.ink.height / 2);
+    const double x = box.centre_x() - scale * (ink.x_bearing + ink.width / 2);
+    const double y = box.centre_y() - scale * (top + bottom) / 2;
     cairo_move_to(cr, x, y);
     cairo_text_path(cr, line.c_str());
 }

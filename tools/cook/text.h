@@ -26,9 +26,11 @@ private:
     cairo_font_face_t* face_ = nullptr;
 };
 
-// Adds the outline of a line of text to the path, as large as fits the box: the font's
-// full height (ascent and descent) within the box's height, the ink within its width. The
-// ink is centred in the box, so that a digit sits in the middle of its card.
+// Adds the outline of a line of text to the path, as large as fits the box: every line at
+// the size where the band from the top of the capitals to the bottom of the descenders
+// fills the box's height, smaller where its ink would pass the box's width. The ink is
+// centred across, and down what the text shows (capitals' top or higher ink to baseline
+// or lower ink), so that a digit sits in the middle of its card.
 void text_path(cairo_t* cr, const Typeface& typeface, std::string_view text, const Box& box);
 
 // The text, filled in one colour.
