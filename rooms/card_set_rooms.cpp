@@ -96,9 +96,8 @@ std::string room_name(const Activity& a, std::size_t index) {
     if (a.naming == Naming::letters) {
         return a.prefix + std::string(1, static_cast<char>('a' + index));
     }
-    char number[8];
-    std::snprintf(number, sizeof number, "%02zu", index + 1);
-    return a.prefix + std::string(number);
+    const std::string number = std::to_string(index + 1);
+    return std::string(a.prefix) + (number.size() < 2 ? "0" : "") + number;
 }
 
 rt::Placement at(const std::string& type, double x, double y) {
