@@ -1,7 +1,33 @@
+#include <memory>
+
 #include "cards/card_types.h"
+#include "cards/crayon_trail.h"
+#include "cards/grow_in_tile.h"
+#include "cards/letter_for_word_card.h"
+#include "cards/room_voice.h"
+#include "cards/shape_example.h"
 
 namespace cards {
 
-std::vector<rt::ObjectType> number_and_word_types() { return {}; }
+namespace {
+void append(std::vector<rt::ObjectType>& list, std::vector<rt::ObjectType> more) {
+    for (auto& type : more) {
+        list.push_back(std::move(type));
+    }
+}
+}  // namespace
+
+std::vector<rt::ObjectType> number_and_word_types() {
+    std::vector<rt::ObjectType> types;
+    for (const RoomVoiceMember& m : room_voice_members()) {
+        types.push_back(room_voice_type(m));
+    }
+    append(types, grow_in_tile_types());
+    types.push_back(
+        {.name = "obj_tracing_crayon", .make = [] { return std::make_unique<CrayonTrail>(); }});
+    append(types, letter_for_word_types());
+    append(types, shape_example_types());
+    return types;
+}
 
 }  // namespace cards

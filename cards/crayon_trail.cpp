@@ -1,0 +1,76 @@
+#include "cards/crayon_trail.h"
+
+#include <cmath>
+
+#include "runtime/game.h"
+
+namespace cards {
+
+void CrayonTrail::on_step() {
+    const rt::Pointer& pointer = game().pointer();
+    if (!pointer.held) {
+        stroking_ = false;
+        return;
+    }
+    if (stroking_) {
+        stroke_to(pointer.x, pointer.y);
+    } else {
+        add(pointer.x, pointer.y);
+        stroking_ = true;
+    }
+}
+
+// Dots from the stroke's last dot to the finger, no farther apart than `spacing`.
+void CrayonTrail::stroke_to(double x, double y) {
+    const Dot from = dots_.empty() ? Dot{x, y} : dots_.back();
+    const double length = std::hypot(x - from.x, y - from.y);
+    const int steps = static_cast<int>(std::ceil(length / spacing));
+    for (int i = 1; i <= steps; ++i) {
+        add(from.x + (x - from.x) * i / steps, from.y + (y - from.y) * i / steps);
+    }
+}
+
+void CrayonTrail::add(double x, double y) {
+    if (dots_.size() >= max_dots) {
+        // A long scribble lets its oldest part go; the surface is painted anew.
+        dots_.erase(dots_.begin(), dots_.begin() + dropped_when_full);
+        painted_ = 0;
+        if (game().renderer().surface_exists(surface_)) {
+            game().renderer().surface_clear(surface_);
+        }
+    }
+    dots_.push_back({x, y});
+}
+
+void CrayonTrail::on_draw() {
+    if (dots_.empty()) {
+        return;
+    }
+    rt::Renderer& out = game().renderer();
+    if (!out.surface_exists(surface_)) {
+        surface_ = out.surface_create(game().room_width(), game().room_height());
+        out.surface_clear(surface_);
+        painted_ = 0;
+    }
+    if (painted_ < dots_.size()) {
+        out.surface_set_target(surface_);
+        for (std::size_t i = painted_; i < dots_.size(); ++i) {
+            out.fill_circle(dots_[i].x, dots_[i].y, radius, colour, 1);
+        }
+        out.surface_reset_target();
+        painted_ = dots_.size();
+    }
+    out.draw_surface(surface_, 0, 0);
+}
+
+void CrayonTrail::on_room_end() {
+    rt::Renderer& out = game().renderer();
+    if (out.surface_exists(surface_)) {
+        out.surface_free(surface_);
+    }
+    surface_ = 0;
+    dots_.clear();
+    painted_ = 0;
+}
+
+}  // namespace cards

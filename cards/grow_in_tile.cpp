@@ -1,0 +1,98 @@
+#include "cards/grow_in_tile.h"
+
+#include <memory>
+
+#include "cards/number_chains.h"
+#include "runtime/game.h"
+
+namespace cards {
+
+namespace {
+constexpr const char* sequencer = "obj_buttons";
+}  // namespace
+
+double spelling_target_scale(std::string_view room) {
+    const auto n = number_spelling_chain.number_of(room);
+    if (!n || *n < 21) {
+        return 1;
+    }
+    return *n <= 22 ? 0.9 : 0.8;
+}
+
+void GrowInTile::on_create() {
+    run_ = true;
+    v_ = 0;
+    xscale = 0;
+    yscale = 0;
+    sound_played_ = false;
+}
+
+void GrowInTile::on_step() {
+    sequencer_step();
+    voice_step();
+}
+
+void GrowInTile::sequencer_step() {
+    s_ = spelling_target_scale(game().room_name());
+    if (!run_) {
+        return;
+    }
+    const rt::Instance* watched = game().nth(sequencer, v_);
+    if (watched == nullptr) {
+        return;
+    }
+    if (watched->xscale < s_) {
+        if (watched == this && !grown_) {
+            if (xscale + growth < s_) {
+                xscale += growth;
+                yscale += growth;
+            } else {
+                xscale = s_;
+                yscale = s_;
+                grown_ = true;
+            }
+        }
+    } else if (v_ + 1 < game().count(sequencer)) {
+        ++v_;
+    } else {
+        run_ = false;
+    }
+}
+
+void GrowInTile::voice_step() {
+    if (sound_played_ || xscale <= voice_width) {
+        return;
+    }
+    sound_played_ = true;
+    if (const auto sound = voice()) {
+        game().play(*sound, 1);
+    }
+}
+
+std::optional<std::string> SpellingNumberTile::voice() const {
+    return room_voice_sound(number_spelling_chain, game().room_name());
+}
+
+std::vector<rt::ObjectType> grow_in_tile_types() {
+    std::vector<std::string> numbers;
+    for (int n = number_spelling_chain.first; n <= number_spelling_chain.last; ++n) {
+        numbers.push_back(number_sound(n));
+    }
+    std::vector<rt::ObjectType> types{
+        {.name = sequencer, .make = [] { return std::make_unique<GrowInTile>(); }},
+        {.name = "obj_num_spelling_audio",
+         .make = [] { return std::make_unique<SpellingNumberTile>(); },
+         .parent = sequencer,
+         .sounds = std::move(numbers)},
+    };
+    for (const LetterTileMember& m : letter_tile_members()) {
+        types.push_back({.name = m.name,
+                         .make = [&m] { return std::make_unique<LetterTile>(m); },
+                         .parent = sequencer,
+                         .picture = m.picture,
+                         .sounds = {m.sound}});
+    }
+    return types;
+}
+
+}  // namespace cards

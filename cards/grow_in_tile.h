@@ -1,0 +1,97 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/instance.h"
+#include "runtime/object_type.h"
+
+namespace cards {
+
+// The scale the grow-in tiles of a room grow to: 0.9 in the spelling rooms of 21 and 22,
+// 0.8 from 23 to 100 (their words are longer), 1 anywhere else.
+double spelling_target_scale(std::string_view room);
+
+// obj_buttons, the grow-in sequencer. Every grow-in tile (an instance of obj_buttons or of
+// a child type) starts at scale 0 and grows to the room's target scale once every tile
+// placed before it has reached it, one tile at a time; each tile runs this for itself and
+// changes only its own scales. A tile says its voice, if it has one, when its width first
+// passes 0.4.
+class GrowInTile : public rt::Instance {
+public:
+    static constexpr double growth = 0.015;
+    static constexpr double voice_width = 0.4;
+
+    void on_create() override;
+    void on_step() override;
+
+protected:
+    // What the tile says as it grows in, at priority 1; obj_buttons itself says nothing.
+    virtual std::optional<std::string> voice() const { return std::nullopt; }
+    double target() const { return s_; }
+
+private:
+    void sequencer_step();
+    void voice_step();
+
+    bool run_ = true;
+    int v_ = 0;  // the watched tile, counting from 0 in placement order
+    double s_ = 1;
+    // Set once the tile has reached full size: from then on only its wiggle moves it, so a
+    // press in its last frames of growing cannot keep it below full size for ever.
+    bool grown_ = false;
+    bool sound_played_ = false;
+};
+
+// obj_num_spelling_audio: says the room's number as it grows in.
+class SpellingNumberTile final : public GrowInTile {
+protected:
+    std::optional<std::string> voice() const override;
+};
+
+struct LetterTileMember {
+    std::string name;
+    std::string sound;
+    std::string picture;
+};
+
+// obj_num_spell_a to obj_num_spell_z.
+const std::vector<LetterTileMember>& letter_tile_members();
+
+// A letter tile says its letter as it grows in, and again with a wiggle of two cycles
+// around the target scale whenever it is pressed while not wiggling.
+class LetterTile final : public GrowInTile {
+public:
+    static constexpr int wiggles = 2;
+    static constexpr double spd = 0.01;
+    static constexpr double range = 0.05;
+
+    explicit LetterTile(const LetterTileMember& member) : member_(member) {}
+
+    void on_create() override;
+    void on_step() override;
+    void on_press() override;
+
+    bool wiggling() const { return wiggle_; }
+
+protected:
+    std::optional<std::string> voice() const override { return member_.sound; }
+
+private:
+    enum class Phase { y, n, x };
+    void wiggle_step();
+    double toward_target(double scale) const;
+
+    const LetterTileMember& member_;
+    bool wiggle_ = false;
+    int wiggled_ = 0;
+    Phase dir_ = Phase::y;
+    Phase dir_next_ = Phase::x;
+};
+
+// obj_buttons, obj_num_spelling_audio and the 26 letter tiles.
+std::vector<rt::ObjectType> grow_in_tile_types();
+
+}  // namespace cards

@@ -1,0 +1,73 @@
+#include "cards/letter_for_word_card.h"
+
+#include <memory>
+
+#include "runtime/game.h"
+
+namespace cards {
+
+namespace {
+constexpr const char* linking_word = "snd_for";
+constexpr int priority = 1;
+
+std::string letter_sound(char letter) {
+    return std::string("snd_alpha_") + letter;
+}
+}  // namespace
+
+void LetterForWordCard::on_create() {
+    PressGrowth::on_create();
+    set_countdown(0, letter_delay);
+}
+
+// Each step of the voice chain arms the next; none stops a sound.
+void LetterForWordCard::on_countdown(int index) {
+    switch (index) {
+        case 0:
+            game().play(letter_sound(member_.letter), priority);
+            set_countdown(1, step_delay);
+            break;
+        case 1:
+            game().play(linking_word, priority);
+            set_countdown(2, step_delay);
+            break;
+        case 2:
+            game().play(member_.word_sound, priority);
+            break;
+        default:
+            break;
+    }
+}
+
+void LetterForWordCard::on_release() {
+    rest();
+    set_countdown(2, replay);
+    silence();
+}
+
+void LetterForWordCard::on_room_end() {
+    silence();
+}
+
+void LetterForWordCard::silence() {
+    if (member_.stops_all) {
+        game().stop_all();
+    } else {
+        game().stop(member_.word_sound);
+    }
+}
+
+std::vector<rt::ObjectType> letter_for_word_types() {
+    std::vector<rt::ObjectType> types;
+    for (const auto* set : {&phonics_word_cards(), &a_for_cards()}) {
+        for (const LetterForWordMember& m : *set) {
+            types.push_back({.name = m.name,
+                             .make = [&m] { return std::make_unique<LetterForWordCard>(m); },
+                             .picture = m.picture,
+                             .sounds = {letter_sound(m.letter), linking_word, m.word_sound}});
+        }
+    }
+    return types;
+}
+
+}  // namespace cards

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cards/press_growth.h"
+#include "runtime/object_type.h"
+
+namespace cards {
+
+// One letter-for-word card type: its letter, the word that begins with it, and whether a
+// release and the end of its room stop every sound (phonics) or only its word (a-for).
+struct LetterForWordMember {
+    char letter;
+    std::string name;
+    std::string word_sound;
+    bool stops_all;
+    std::string picture;
+};
+
+// obj_phonics_apple to obj_phonics_zebra and obj_a_for_apple to obj_z_for_Zucchini, a to z.
+const std::vector<LetterForWordMember>& phonics_word_cards();
+const std::vector<LetterForWordMember>& a_for_cards();
+
+// Says its letter 8 frames after it is created, "for" 40 frames later and its word 40
+// frames after that; a release over it says the word 10 frames later. It grows while
+// pressed, as a growing card does.
+class LetterForWordCard final : public PressGrowth {
+public:
+    static constexpr int letter_delay = 8;
+    static constexpr int step_delay = 40;
+    static constexpr int replay = 10;
+
+    explicit LetterForWordCard(const LetterForWordMember& member) : member_(member) {}
+
+    void on_create() override;
+    void on_countdown(int index) override;
+    void on_release() override;
+    void on_room_end() override;
+
+private:
+    void silence();
+
+    const LetterForWordMember& member_;
+};
+
+std::vector<rt::ObjectType> letter_for_word_types();
+
+}  // namespace cards

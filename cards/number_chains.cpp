@@ -1,0 +1,38 @@
+#include "cards/number_chains.h"
+
+#include <charconv>
+
+namespace cards {
+
+namespace {
+std::string digits(int n, bool two_digits) {
+    return (two_digits && n < 10 ? "0" : "") + std::to_string(n);
+}
+}  // namespace
+
+std::string NumberChain::room(int n) const {
+    return std::string(prefix) + digits(n, two_digits);
+}
+
+std::optional<int> NumberChain::number_of(std::string_view room) const {
+    if (!room.starts_with(prefix)) {
+        return std::nullopt;
+    }
+    const std::string_view rest = room.substr(prefix.size());
+    int n = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
+    if (error != std::errc{} || end != rest.data() + rest.size() || n < first || n > last ||
+        digits(n, two_digits) != rest) {
+        return std::nullopt;
+    }
+    return n;
+}
+
+std::optional<std::string> room_voice_sound(const NumberChain& chain, std::string_view room) {
+    if (const auto n = chain.number_of(room)) {
+        return number_sound(*n);
+    }
+    return std::nullopt;
+}
+
+}  // namespace cards

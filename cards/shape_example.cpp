@@ -1,0 +1,78 @@
+#include "cards/shape_example.h"
+
+#include <memory>
+
+#include "cards/card_sets.h"
+#include "runtime/game.h"
+
+namespace cards {
+
+namespace {
+constexpr int priority = 1;
+}  // namespace
+
+void ShapeExampleController::on_create() {
+    set_countdown(0, delay);
+}
+
+void ShapeExampleController::on_countdown(int index) {
+    if (index != 0) {
+        return;
+    }
+    for (const ShapeExampleMember& m : shape_example_members()) {
+        if (m.room == game().room_name()) {
+            game().create(m.name, card_x, card_y, 0);
+        }
+    }
+}
+
+void ShapeExampleCard::on_create() {
+    PressGrowth::on_create();
+    set_countdown(0, first_voice);
+}
+
+// Countdown 0 says the shape; countdown k (1 to 3) brings thing k and arms the next, if
+// there is one.
+void ShapeExampleCard::on_countdown(int index) {
+    if (index == 0) {
+        game().play(member_.sound, priority);
+    } else {
+        const ExampleThing& thing = member_.things[static_cast<std::size_t>(index - 1)];
+        game().create(thing.card->name, thing.x, thing_y, 0);
+    }
+    if (static_cast<std::size_t>(index) < member_.things.size()) {
+        set_countdown(index + 1, thing_delay);
+    }
+}
+
+void ShapeExampleCard::on_release() {
+    game().stop(member_.sound);
+    rest();
+    game().play(member_.sound, priority);
+}
+
+void ShapeExampleCard::on_room_end() {
+    game().stop(member_.sound);
+}
+
+std::vector<rt::ObjectType> shape_example_types() {
+    std::vector<rt::ObjectType> types{
+        {.name = "obj_shapes_example_ctrl",
+         .make = [] { return std::make_unique<ShapeExampleController>(); }},
+        {.name = "obj_shapes_example_bg_front",
+         .make = [] { return std::make_unique<ShapeExamplePanel>(); },
+         .picture = "spr_shapes_example_bg_front"},
+    };
+    for (const ShapeExampleMember& m : shape_example_members()) {
+        types.push_back({.name = m.name,
+                         .make = [&m] { return std::make_unique<ShapeExampleCard>(m); },
+                         .picture = card_picture(m.name),
+                         .sounds = {m.sound}});
+    }
+    for (const CardMember& thing : example_things()) {
+        types.push_back(card_type(thing));
+    }
+    return types;
+}
+
+}  // namespace cards
