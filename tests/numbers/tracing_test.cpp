@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "cards/crayon_trail.h"
+#include "tests/numbers/numbers_fixture.h"
+
+namespace {
+
+using cards::CrayonTrail;
+using numbers_test::Room;
+
+class Tracing : public Room {
+protected:
+    void SetUp() override { enter("rm_tracing_num_8"); }
+    const CrayonTrail& crayon() const {
+        return static_cast<const CrayonTrail&>(sim.only("obj_tracing_crayon"));
+    }
+    // A stroke: pressed at the first point, moved through the others a frame each, lifted.
+    void stroke(std::initializer_list<std::pair<double, double>> points) {
+        bool first = true;
+        for (const auto& [x, y] : points) {
+            first ? sim.press(x, y) : sim.move(x, y);
+            first = false;
+            sim.step();
+        }
+        sim.release();
+        sim.step();
+    }
+};
+
+TEST_F(Tracing, TheRoomShowsTheDottedNumeralAndTheWayBack) {
+    EXPECT_EQ(sim.only("obj_numbers_tracing_back").depth, -50);
+    const auto pictures = sim.all("obj_picture");
+    int digits = 0;
+    for (const rt::Instance* p : pictures) digits += p->picture->name == "spr_trace_digits";
+    EXPECT_EQ(digits, 1);
+    EXPECT_TRUE(crayon().dots().empty());
+}
+
+TEST_F(Tracing, AStrokeLeavesADotTrailCloseEnoughToReadAsALine) {
+    stroke({{500, 500}, {600, 500}, {600, 650}});
+    const auto& dots = crayon().dots();
+    ASSERT_GE(dots.size(), 3u);
+    EXPECT_EQ(dots.front().x, 500);
+    EXPECT_EQ(dots.front().y, 500);
+    EXPECT_EQ(dots.back().x, 600);
+    EXPECT_EQ(dots.back().y, 650);
+    for (std::size_t i = 1; i < dots.size(); ++i) {
+        EXPECT_LE(std::hypot(dots[i].x - dots[i - 1].x, dots[i].y - dots[i - 1].y),
+                  CrayonTrail::spacing + 1e-9);
+    }
+}
+
+TEST_F(Tracing, StrokesAreNotJoinedAndMovesWithoutTheFingerDrawNothing) {
+    stroke({{400, 400}, {420, 400}});
+    const std::size_t after_first = crayon().dots().size();
+    sim.move(1200, 800);  // the finger is up
+    sim.step();
+    EXPECT_EQ(crayon().dots().size(), after_first);
+    stroke({{1200, 800}});
+    ASSERT_EQ(crayon().dots().size(), after_first + 1);
+    EXPECT_EQ(crayon().dots().back().x, 1200);
+}
+
+TEST_F(Tracing, TheTrailIsPaintedOnceAndRebuiltWhenTheSurfaceIsLost) {
+    stroke({{500, 500}, {900, 500}});
+    sim.step();
+    EXPECT_EQ(sim.platform().surface_count(), 1);
+    const int steady = sim.platform().draws_last_frame();
+    sim.step();
+    EXPECT_EQ(sim.platform().draws_last_frame(), steady);  // nothing painted again
+    sim.platform().lose_surfaces();
+    sim.step();
+    EXPECT_EQ(sim.platform().surface_count(), 1);
+    EXPECT_EQ(sim.platform().draws_last_frame(), steady + static_cast<int>(crayon().dots().size()));
+}
+
+TEST_F(Tracing, AScribbleKeepsABoundedTrail) {
+    sim.press(100, 300);
+    sim.step();
+    for (int i = 0; i < 400; ++i) {
+        sim.move(i % 2 == 0 ? 1800 : 100, 300 + i % 500);
+        sim.step();
+        ASSERT_LE(crayon().dots().size(), CrayonTrail::max_dots);
+    }
+    sim.release();
+    sim.step();
+    EXPECT_GT(crayon().dots().size(), CrayonTrail::max_dots - CrayonTrail::dropped_when_full);
+    EXPECT_EQ(sim.platform().surface_count(), 1);
+}
+
+TEST_F(Tracing, LeavingTheRoomWipesTheTrail) {
+    stroke({{500, 500}, {700, 700}});
+    const rt::Instance& next = sim.only("obj_numbers_next_btn");
+    sim.tap(next.x, next.y);
+    sim.step(5);
+    ASSERT_EQ(sim.room(), "rm_tracing_num_9");
+    EXPECT_EQ(sim.platform().surface_count(), 0);
+    // The new room's crayon starts clean.
+    EXPECT_TRUE(crayon().dots().empty());
+}
+
+TEST_F(Tracing, TheBackButtonLeadsToTheNumbersMenu) {
+    const rt::Instance& back = sim.only("obj_numbers_tracing_back");
+    sim.tap(back.x, back.y);
+    sim.step(19);
+    EXPECT_EQ(sim.room(), "rm_sub1");
+}
+
+}  // namespace
