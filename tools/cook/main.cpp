@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -67,8 +68,13 @@ int run(int argc, char** argv) {
     const Options options = parse_options(argc, argv);
     const fs::path pictures = options.out / "pictures";
     bool failed = false;
-    report("sounds", cook::cook_sounds(rooms::sound_list(), options.out / "sounds"), failed);
-    report("pictures", cook::cook_pictures(rooms::picture_list(), pictures, options.emoji), failed);
+    // The voice runs in a process of its own while the pictures are drawn.
+    auto sounds = std::async(std::launch::async, [&] {
+        return cook::cook_sounds(rooms::sound_list(), options.out / "sounds");
+    });
+    const cook::Tally drawn = cook::cook_pictures(rooms::picture_list(), pictures, options.emoji);
+    report("sounds", sounds.get(), failed);
+    report("pictures", drawn, failed);
     copy_licences(options, pictures);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     std::printf("cook: done in %.1f s\n", took.count());

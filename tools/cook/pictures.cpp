@@ -1,10 +1,13 @@
 #include "tools/cook/pictures.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "tools/cook/canvas.h"
 #include "tools/cook/drawings.h"
@@ -157,24 +160,57 @@ Tally cook_pictures(const std::vector<rt::Picture>& pictures, const std::filesys
                     const std::filesystem::path& emoji_package) {
     std::filesystem::create_directories(dir);
     Tally tally;
-    // Made at the first picture to draw, so that a cook with nothing to do needs no font.
-    std::optional<Studio> studio;
+    struct Job {
+        const rt::Picture* picture;
+        std::filesystem::path output;
+        std::string stamp;
+        std::string failure;
+    };
+    std::vector<Job> jobs;
     for (const rt::Picture& picture : pictures) {
-        const std::filesystem::path output = dir / (picture.name + ".png");
-        const std::string stamp = stamp_of(
-            picture.recipe,
-            "picture " + std::to_string(picture_version) + " " + std::to_string(picture.width) +
-                "x" + std::to_string(picture.height) + " frames " + std::to_string(picture.frames));
-        if (is_fresh(output, stamp)) {
+        Job job{&picture,
+                dir / (picture.name + ".png"),
+                stamp_of(picture.recipe, "picture " + std::to_string(picture_version) + " " +
+                                             std::to_string(picture.width) + "x" +
+                                             std::to_string(picture.height) + " frames " +
+                                             std::to_string(picture.frames)),
+                {}};
+        if (is_fresh(job.output, job.stamp)) {
             ++tally.fresh;
-            continue;
+        } else {
+            jobs.push_back(std::move(job));
         }
-        if (!studio) studio.emplace(emoji_package);
-        const Surface surface =
-            for_item(picture.name, [&] { return draw_picture(picture, *studio); });
-        write_png(surface.get(), output);
-        write_stamp(output, stamp);
-        ++tally.cooked;
+    }
+    // The pictures are drawn on every core, each thread with a studio of its own, taking
+    // the next picture as it finishes one.
+    EmojiShelf emoji(emoji_package);
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        std::optional<Studio> studio;
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            Job& job = jobs[i];
+            try {
+                if (!studio) studio.emplace(emoji);
+                const Surface surface = for_item(
+                    job.picture->name, [&] { return draw_picture(*job.picture, *studio); });
+                write_png(surface.get(), job.output);
+                write_stamp(job.output, job.stamp);
+            } catch (const std::exception& error) {
+                job.failure = error.what();
+            }
+        }
+    };
+    const auto threads =
+        std::min<std::size_t>(jobs.size(), std::max(1U, std::thread::hardware_concurrency()));
+    std::vector<std::jthread> workers;
+    for (std::size_t t = 0; t < threads; ++t) workers.emplace_back(work);
+    workers.clear();
+    for (const Job& job : jobs) {
+        if (job.failure.empty()) {
+            ++tally.cooked;
+        } else {
+            tally.failures.push_back(job.failure);
+        }
     }
     return tally;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 #include <optional>
 
 #include "tools/cook/emoji.h"
@@ -8,25 +9,37 @@
 
 namespace cook {
 
-// What the picture recipes draw with: the two faces of Andika and the emoji artwork,
-// the latter read at its first use (it is large, and most cooks need none of it).
+// The emoji artwork, read at its first use (it is large, and most cooks need none of it)
+// and then shared by every thread that draws.
+class EmojiShelf {
+public:
+    explicit EmojiShelf(std::filesystem::path package) : package_(std::move(package)) {}
+
+    const EmojiSprite& sprite() {
+        std::call_once(read_, [this] { sprite_.emplace(package_); });
+        return *sprite_;
+    }
+
+private:
+    std::filesystem::path package_;
+    std::once_flag read_;
+    std::optional<EmojiSprite> sprite_;
+};
+
+// What the picture recipes draw with: the two faces of Andika and the emoji artwork. One
+// studio serves one drawing thread.
 class Studio {
 public:
-    explicit Studio(std::filesystem::path emoji_package)
-        : emoji_package_(std::move(emoji_package)) {}
+    explicit Studio(EmojiShelf& emoji) : emoji_(emoji) {}
 
     const Typeface& regular() const { return regular_; }
     const Typeface& bold() const { return bold_; }
-    const EmojiSprite& emoji() {
-        if (!emoji_) emoji_.emplace(emoji_package_);
-        return *emoji_;
-    }
+    const EmojiSprite& emoji() { return emoji_.sprite(); }
 
 private:
     Typeface regular_{Typeface::Weight::regular};
     Typeface bold_{Typeface::Weight::bold};
-    std::filesystem::path emoji_package_;
-    std::optional<EmojiSprite> emoji_;
+    EmojiShelf& emoji_;
 };
 
 }  // namespace cook
