@@ -27,10 +27,20 @@ fs::path sound_file(const fs::path& dir, const Sound& sound) {
 
 namespace {
 
+// Reads the first bytes of a file: "" when there, else what is wrong with it.
 template <std::size_t N>
-bool read_head(const fs::path& file, std::array<unsigned char, N>& head) {
+std::string read_head(const fs::path& file, std::array<unsigned char, N>& head) {
+    if (!fs::exists(file)) {
+        return "is missing";
+    }
     std::ifstream in(file, std::ios::binary);
-    return in.read(reinterpret_cast<char*>(head.data()), N) && in.gcount() == N;
+    if (!in) {
+        return "cannot be read";
+    }
+    if (!in.read(reinterpret_cast<char*>(head.data()), N)) {
+        return "is cut short";
+    }
+    return "";
 }
 
 std::uint32_t big_endian(const unsigned char* p) {
@@ -40,11 +50,8 @@ std::uint32_t big_endian(const unsigned char* p) {
 // "" when the file is a PNG of the picture's size (its frames side by side).
 std::string picture_problem(const fs::path& file, const Picture& picture) {
     std::array<unsigned char, 24> head{};
-    if (!fs::exists(file)) {
-        return "is missing";
-    }
-    if (!read_head(file, head)) {
-        return "cannot be read";
+    if (std::string problem = read_head(file, head); !problem.empty()) {
+        return problem;
     }
     constexpr std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (std::memcmp(head.data(), signature.data(), signature.size()) != 0 ||
@@ -64,11 +71,8 @@ std::string picture_problem(const fs::path& file, const Picture& picture) {
 
 std::string sound_problem(const fs::path& file) {
     std::array<unsigned char, 12> head{};
-    if (!fs::exists(file)) {
-        return "is missing";
-    }
-    if (!read_head(file, head)) {
-        return "cannot be read";
+    if (std::string problem = read_head(file, head); !problem.empty()) {
+        return problem;
     }
     if (std::memcmp(head.data(), "RIFF", 4) != 0 || std::memcmp(head.data() + 8, "WAVE", 4) != 0) {
         return "is not a WAV recording";

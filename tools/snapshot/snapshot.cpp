@@ -6,6 +6,7 @@
 // arguments give the same picture.
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -75,14 +76,15 @@ int run(const Request& r) {
     if (!rt::asset_files_ready(catalogue, assets, log)) {
         return 1;
     }
+    if (std::ranges::none_of(catalogue.rooms,
+                             [&](const rt::RoomDef& d) { return d.name == r.room; })) {
+        std::cerr << "snapshot: no room named " << r.room << "\n";
+        return 2;
+    }
     rt::SdlPlatform platform(
         {.assets = assets, .width = 1920, .height = 1080, .frame_clock = true});
     RoomWatch watch(r.room);
     rt::Game game(std::move(catalogue), platform, r.script.seed.value_or(1), &watch);
-    if (game.room_index_of(r.room) < 0) {
-        std::cerr << "snapshot: no room named " << r.room << "\n";
-        return 2;
-    }
     game.start();
     game.goto_room(r.room);
     double x = 0;
