@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -17,11 +18,29 @@ constexpr double wash_alpha = 0.18;
 
 constexpr std::string_view glyphs = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
+// The glyph's outline as large as its ink fits the box (the text layer leaves room for the
+// font's ascent and descent, which a lone glyph to trace does not need), centred.
+void fit_path(cairo_t* cr, Studio& studio, char glyph, const Box& box) {
+    text_path(cr, studio.bold(), std::string(1, glyph), box);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    const double scale = std::min(box.width / (x2 - x1), box.height / (y2 - y1));
+    cairo_save(cr);
+    cairo_translate(cr, box.centre_x(), box.centre_y());
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -(x1 + x2) / 2, -(y1 + y2) / 2);
+    cairo_append_path(cr, path);
+    cairo_restore(cr);
+    cairo_path_destroy(path);
+}
+
 // A digit or capital letter in Andika as a trail of round dots along its outline.
 void draw_dotted(const Frame& frame, char glyph, rt::Colour colour, Studio& studio) {
     cairo_t* cr = frame.cr;
     const double size = frame.size();
-    text_path(cr, studio.bold(), std::string(1, glyph), frame.box().inset(size * glyph_margin));
+    fit_path(cr, studio, glyph, frame.box().inset(size * glyph_margin));
     set_colour(cr, colour, wash_alpha);
     cairo_fill_preserve(cr);
     const double dashes[] = {0, size * dot_gap};

@@ -51,22 +51,33 @@ Tally cook_sounds(const std::vector<rt::Sound>& sounds, const std::filesystem::p
     Tally tally;
     std::vector<Job> voices;
     std::vector<Job> effects;
-    for (const rt::Sound& sound : sounds) {
-        Job job{&sound, for_item(sound.name, [&] { return parse_sound_recipe(sound.recipe); }),
-                dir / (sound.name + ".wav"),
-                stamp_of(sound.recipe, "sound " + std::to_string(sound_version) + " frames " +
-                                           std::to_string(sound.frames))};
-        if (is_fresh(job.output, job.stamp)) {
-            ++tally.fresh;
-        } else {
-            (job.recipe.kind == SoundRecipe::Kind::say ? voices : effects)
-                .push_back(std::move(job));
+    // A recipe that cannot be made is a failure of its own; the others are cooked still.
+    const auto attempt = [&tally](const rt::Sound& sound, auto&& step) {
+        try {
+            for_item(sound.name, step);
+        } catch (const std::exception& error) {
+            tally.failures.emplace_back(error.what());
         }
+    };
+    for (const rt::Sound& sound : sounds) {
+        attempt(sound, [&] {
+            Job job{&sound, parse_sound_recipe(sound.recipe), dir / (sound.name + ".wav"),
+                    stamp_of(sound.recipe, "sound " + std::to_string(sound_version) + " frames " +
+                                               std::to_string(sound.frames))};
+            if (is_fresh(job.output, job.stamp)) {
+                ++tally.fresh;
+            } else {
+                (job.recipe.kind == SoundRecipe::Kind::say ? voices : effects)
+                    .push_back(std::move(job));
+            }
+        });
     }
     for (const Job& job : effects) {
-        Audio audio = for_item(job.sound->name, [&] { return synthesise_effect(job.recipe.text); });
-        normalise_loudness(audio);
-        finish(job, audio, tally);
+        attempt(*job.sound, [&] {
+            Audio audio = synthesise_effect(job.recipe.text);
+            normalise_loudness(audio);
+            finish(job, audio, tally);
+        });
     }
     if (voices.empty()) return tally;
     std::vector<std::string> texts;

@@ -1,0 +1,218 @@
+#include "tools/cook/pictures.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rooms/asset_lists.h"
+#include "tests/cook/cook_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const rt::Picture& app_picture(const std::string& name) {
+    for (const rt::Picture& picture : rooms::picture_list()) {
+        if (picture.name == name) return picture;
+    }
+    throw std::runtime_error("no picture " + name + " in the picture list");
+}
+
+// A digit in Andika, an emoji thing, a drawn shape, two frames with a word placed in an
+// area of the first, and two of the app's own: the main menu's boxes and a button.
+std::vector<rt::Picture> fixture_pictures() {
+    return {
+        {"pic_digit", 240, 240, 120, 120, 1, "text:7:1E88E5"},
+        {"pic_apple", 256, 256, 128, 128, 1, "emoji:1f34e"},
+        {"pic_star", 200, 200, 100, 100, 1, "draw:star:FDD835"},
+        {"pic_two_frames", 300, 200, 150, 100, 2,
+         "draw:card:E53935&@100,50,100,100:bold:Hi:FFFFFF|draw:circle:43A047"},
+        app_picture("spr_box_rm_main"),
+        app_picture("spr_close_btn"),
+    };
+}
+
+struct Pixel {
+    std::uint8_t a, r, g, b;
+};
+
+// A cooked PNG read back, pixel by pixel (cairo's premultiplied ARGB).
+class Image {
+public:
+    explicit Image(const fs::path& path)
+        : surface_(cairo_image_surface_create_from_png(path.c_str())) {}
+    ~Image() { cairo_surface_destroy(surface_); }
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+
+    bool ok() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
+    int width() const { return cairo_image_surface_get_width(surface_); }
+    int height() const { return cairo_image_surface_get_height(surface_); }
+    Pixel at(int x, int y) const {
+        const unsigned char* row =
+            cairo_image_surface_get_data(surface_) +
+            static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface_);
+        const std::uint32_t v = reinterpret_cast<const std::uint32_t*>(row)[x];
+        return {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
+                static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
+    }
+
+private:
+    cairo_surface_t* surface_;
+};
+
+bool is_white(const Pixel& p) {
+    return p.a == 255 && p.r > 240 && p.g > 240 && p.b > 240;
+}
+
+// The box around the pixels of one frame that pass a test.
+struct Ink {
+    int count = 0;
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+};
+
+template <class Test>
+Ink ink_of(const Image& image, int frame_left, int width, Test&& test) {
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = frame_left; x < frame_left + width; ++x) {
+            if (!test(image.at(x, y))) continue;
+            ++ink.count;
+            ink.left = std::min(ink.left, x - frame_left);
+            ink.right = std::max(ink.right, x - frame_left);
+            ink.top = std::min(ink.top, y);
+            ink.bottom = std::max(ink.bottom, y);
+        }
+    }
+    return ink;
+}
+
+class CookedPictures : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = std::make_unique<cook_test::TempDir>("pictures");
+        tally_ = cook::cook_pictures(fixture_pictures(), dir_->path(), LN_TEST_EMOJI_DIR);
+    }
+    static void TearDownTestSuite() { dir_.reset(); }
+
+    static Image read(const std::string& name) { return Image(dir_->path() / (name + ".png")); }
+
+    static std::unique_ptr<cook_test::TempDir> dir_;
+    static cook::Tally tally_;
+};
+
+std::unique_ptr<cook_test::TempDir> CookedPictures::dir_;
+cook::Tally CookedPictures::tally_;
+
+TEST_F(CookedPictures, EachHasItsFramesSideBySideAndNoFrameIsBlank) {
+    EXPECT_EQ(tally_.failures, std::vector<std::string>{});
+    EXPECT_EQ(tally_.cooked, static_cast<int>(fixture_pictures().size()));
+    for (const rt::Picture& picture : fixture_pictures()) {
+        SCOPED_TRACE(picture.name);
+        const Image image = read(picture.name);
+        ASSERT_TRUE(image.ok());
+        EXPECT_EQ(image.width(), picture.width * picture.frames);
+        EXPECT_EQ(image.height(), picture.height);
+        for (int k = 0; k < picture.frames; ++k) {
+            const Ink ink = ink_of(image, k * picture.width, picture.width,
+                                   [](const Pixel& p) { return p.a > 128; });
+            // Every frame shows something of a size, not a speck.
+            EXPECT_GE(ink.count, picture.width * picture.height / 20) << "frame " << k;
+        }
+    }
+}
+
+TEST_F(CookedPictures, ADigitIsCentredInItsColour) {
+    const Image image = read("pic_digit");
+    const Ink ink = ink_of(image, 0, 240, [](const Pixel& p) { return p.a == 255; });
+    ASSERT_GT(ink.count, 0);
+    EXPECT_NEAR((ink.left + ink.right) / 2.0, 120, 6);
+    EXPECT_NEAR((ink.top + ink.bottom) / 2.0, 120, 6);
+    // Large: most of the height less the margins.
+    EXPECT_GE(ink.bottom - ink.top, 120);
+    const Pixel blue = image.at(ink.left + (ink.right - ink.left) / 4, ink.top + 4);
+    EXPECT_EQ(blue.a, 255);
+    EXPECT_LT(blue.r, blue.b);
+}
+
+TEST_F(CookedPictures, AnEmojiIsDrawnInItsOwnColours) {
+    const Image image = read("pic_apple");
+    const Ink red =
+        ink_of(image, 0, 256, [](const Pixel& p) { return p.a == 255 && p.r > 150 && p.g < 80; });
+    const Ink green =
+        ink_of(image, 0, 256, [](const Pixel& p) { return p.a == 255 && p.g > p.r && p.g > p.b; });
+    EXPECT_GE(red.count, 256 * 256 / 6);
+    EXPECT_GT(green.count, 0);  // the leaf
+}
+
+TEST_F(CookedPictures, AShapeIsFilledAndALayerKeepsToItsArea) {
+    const Pixel middle = read("pic_star").at(100, 105);
+    EXPECT_EQ(middle.a, 255);
+    EXPECT_GT(middle.r, 200);
+    EXPECT_GT(middle.g, 180);
+    EXPECT_LT(middle.b, 100);
+    // The white word of the first frame lies within its area, on the red card.
+    const Image two = read("pic_two_frames");
+    const Ink word = ink_of(two, 0, 300, is_white);
+    EXPECT_GT(word.count, 200);
+    EXPECT_GE(word.left, 100);
+    EXPECT_LE(word.right, 200);
+    EXPECT_GE(word.top, 50);
+    EXPECT_LE(word.bottom, 150);
+    // The second frame is the green circle, with nothing of the first.
+    EXPECT_EQ(ink_of(two, 300, 300, is_white).count, 0);
+    const Pixel green = two.at(450, 100);
+    EXPECT_GT(green.g, green.r);
+}
+
+TEST_F(CookedPictures, ASecondCookFindsEverythingFresh) {
+    const cook::Tally again =
+        cook::cook_pictures(fixture_pictures(), dir_->path(), LN_TEST_EMOJI_DIR);
+    EXPECT_EQ(again.cooked, 0);
+    EXPECT_EQ(again.fresh, static_cast<int>(fixture_pictures().size()));
+}
+
+// Each bad recipe fails naming its picture and what is wrong, writes nothing, and leaves
+// the good picture beside it cooked.
+TEST(PictureFailures, EachBadRecipeIsNamedAndWritesNothing) {
+    struct Case {
+        std::string recipe;
+        int frames;
+        std::string why;
+    };
+    const std::vector<Case> cases{
+        {"draw:nothing:FF0000", 1, "no drawing named \"nothing\""},
+        {"draw:star", 1, "takes 1 colour(s), not 0"},
+        {"paint:FF0000", 1, "no picture kind \"paint\""},
+        {"emoji:1f34e|emoji:1f34c", 1, "the recipe has 2 frame(s), the picture 1"},
+        {"@0,0,500,500:emoji:1f34e", 1, "reaches out of the 200 x 200 frame"},
+        {"@1,2,3:emoji:1f34e", 1, "is not an area @X,Y,W,H"},
+        {"@:emoji:1f34e", 1, "is not an area @X,Y,W,H"},
+        {"@10,10,50,50", 1, "a layer without a kind"},
+        {"emoji:fffff", 1, "emoji FFFFF is not in @svgmoji/noto"},
+        {"text:7:12345", 1, "is not a colour RRGGBB"},
+        {"text:\xF0\x9F\x8D\x8E:000000", 1, "has a character Andika lacks"},
+        {"text: :000000", 1, "has no ink"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.recipe);
+        const cook_test::TempDir dir("picture-failures");
+        const std::vector<rt::Picture> pictures{
+            {"spr_bad", 200, 200, 100, 100, c.frames, c.recipe},
+            {"spr_good", 200, 200, 100, 100, 1, "draw:circle:43A047"}};
+        const cook::Tally tally = cook::cook_pictures(pictures, dir.path(), LN_TEST_EMOJI_DIR);
+        EXPECT_EQ(tally.cooked, 1);
+        ASSERT_EQ(tally.failures.size(), 1u);
+        EXPECT_TRUE(tally.failures[0].starts_with("spr_bad: ")) << tally.failures[0];
+        EXPECT_NE(tally.failures[0].find(c.why), std::string::npos) << tally.failures[0];
+        EXPECT_FALSE(fs::exists(dir.path() / "spr_bad.png"));
+        EXPECT_TRUE(fs::exists(dir.path() / "spr_good.png"));
+    }
+}
+
+}  // namespace

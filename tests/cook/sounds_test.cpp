@@ -1,0 +1,193 @@
+#include "tools/cook/sounds.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rooms/asset_lists.h"
+#include "tests/cook/cook_fixture.h"
+#include "tools/cook/sound_shaping.h"
+#include "tools/cook/wav.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const rt::Sound& app_sound(const std::string& name) {
+    for (const rt::Sound& sound : rooms::sound_list()) {
+        if (sound.name == name) return sound;
+    }
+    throw std::runtime_error("no sound " + name + " in the sound list");
+}
+
+// The click, the greeting and the numbers one to ten, with their recipes and limits from
+// the app's own list.
+std::vector<rt::Sound> fixture_sounds() {
+    std::vector<rt::Sound> sounds{app_sound("snd_button"), app_sound("snd_hi_kids"),
+                                  app_sound("snd_good_bye")};
+    for (int n = 1; n <= 10; ++n) {
+        sounds.push_back(
+            app_sound("snd_numbers_" + std::string(n < 10 ? "0" : "") + std::to_string(n)));
+    }
+    return sounds;
+}
+
+double db(double gain) {
+    return 20 * std::log10(gain);
+}
+
+double peak_of(const std::vector<float>& samples, std::size_t begin, std::size_t end) {
+    double peak = 0;
+    for (std::size_t i = begin; i < end; ++i)
+        peak = std::max(peak, static_cast<double>(std::abs(samples[i])));
+    return peak;
+}
+
+double rms_of(const std::vector<float>& samples) {
+    double sum = 0;
+    for (const float s : samples) sum += static_cast<double>(s) * s;
+    return std::sqrt(sum / static_cast<double>(samples.size()));
+}
+
+// The header fields of a cooked file, read as they stand (read_wav would mix any layout
+// down to mono, so it cannot tell).
+struct WavFormat {
+    int channels;
+    int rate;
+    int bits;
+};
+
+WavFormat format_of(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+    const auto u16 = [&](std::size_t at) { return bytes.at(at) | bytes.at(at + 1) << 8; };
+    const auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
+    return {u16(22), u32(24), u16(34)};
+}
+
+class CookedSounds : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = std::make_unique<cook_test::TempDir>("sounds");
+        tally_ = cook::cook_sounds(fixture_sounds(), dir_->path());
+    }
+    static void TearDownTestSuite() { dir_.reset(); }
+
+    static fs::path file(const rt::Sound& sound) { return dir_->path() / (sound.name + ".wav"); }
+
+    static std::unique_ptr<cook_test::TempDir> dir_;
+    static cook::Tally tally_;
+};
+
+std::unique_ptr<cook_test::TempDir> CookedSounds::dir_;
+cook::Tally CookedSounds::tally_;
+
+TEST_F(CookedSounds, EveryOneIsCookedAndStamped) {
+    EXPECT_EQ(tally_.failures, std::vector<std::string>{});
+    EXPECT_EQ(tally_.cooked, static_cast<int>(fixture_sounds().size()));
+    for (const rt::Sound& sound : fixture_sounds()) {
+        EXPECT_TRUE(fs::exists(fs::path(file(sound)) += ".stamp")) << sound.name;
+    }
+}
+
+TEST_F(CookedSounds, EachIs16BitMonoAt22050AndLastsWithinItsFrames) {
+    for (const rt::Sound& sound : fixture_sounds()) {
+        SCOPED_TRACE(sound.name);
+        const WavFormat format = format_of(file(sound));
+        EXPECT_EQ(format.channels, 1);
+        EXPECT_EQ(format.rate, 22050);
+        EXPECT_EQ(format.bits, 16);
+        const cook::Audio audio = cook::read_wav(file(sound));
+        EXPECT_LE(audio.seconds() * 60, sound.frames);
+        // Not cut to nothing: the click lasts a few frames, a word a good part of a second.
+        EXPECT_GE(audio.seconds(), sound.name == "snd_button" ? 0.03 : 0.25);
+    }
+}
+
+TEST_F(CookedSounds, EachIsLoudButNotClipped) {
+    std::vector<double> number_levels;
+    for (const rt::Sound& sound : fixture_sounds()) {
+        SCOPED_TRACE(sound.name);
+        const cook::Audio audio = cook::read_wav(file(sound));
+        const double peak = db(peak_of(audio.samples, 0, audio.samples.size()));
+        const double rms = db(rms_of(audio.samples));
+        EXPECT_LE(peak, cook::peak_cap_db + 0.1);
+        EXPECT_GE(peak, -9.0);
+        EXPECT_GE(rms, -26.0);
+        EXPECT_LE(rms, cook::target_rms_db + 0.5);
+        if (sound.name.starts_with("snd_numbers_")) number_levels.push_back(rms);
+    }
+    // The numbers come one after another in a room chain: none stands out in loudness.
+    const auto [quietest, loudest] =
+        std::minmax_element(number_levels.begin(), number_levels.end());
+    EXPECT_LE(*loudest - *quietest, 6.0);
+}
+
+TEST_F(CookedSounds, VoicesStartAndEndWithoutSilence) {
+    for (const rt::Sound& sound : fixture_sounds()) {
+        if (!sound.recipe.starts_with("say:")) continue;
+        SCOPED_TRACE(sound.name);
+        const cook::Audio audio = cook::read_wav(file(sound));
+        const auto window = static_cast<std::size_t>(audio.rate / 10);
+        ASSERT_GT(audio.samples.size(), 2 * window);
+        const double peak = peak_of(audio.samples, 0, audio.samples.size());
+        // Within the first and the last 100 ms the sound comes within 40 dB of its peak.
+        EXPECT_GE(peak_of(audio.samples, 0, window), peak / 100);
+        EXPECT_GE(peak_of(audio.samples, audio.samples.size() - window, audio.samples.size()),
+                  peak / 100);
+        // The ends are faded: no click as the sound starts or stops.
+        EXPECT_LE(std::abs(audio.samples.front()), 0.01);
+        EXPECT_LE(std::abs(audio.samples.back()), 0.01);
+    }
+}
+
+TEST_F(CookedSounds, ASecondCookFindsEverythingFreshAndAChangedRecipeCooksAgain) {
+    std::vector<rt::Sound> sounds = fixture_sounds();
+    const cook::Tally again = cook::cook_sounds(sounds, dir_->path());
+    EXPECT_EQ(again.cooked, 0);
+    EXPECT_EQ(again.fresh, static_cast<int>(sounds.size()));
+    sounds[0].frames += 1;
+    const cook::Tally changed = cook::cook_sounds(sounds, dir_->path());
+    EXPECT_EQ(changed.cooked, 1);
+    EXPECT_EQ(changed.fresh, static_cast<int>(sounds.size()) - 1);
+}
+
+// Each bad sound fails on its own, named, and the good one beside them is cooked.
+TEST(SoundFailures, EachBadRecipeIsNamedAndTheOthersAreCooked) {
+    const cook_test::TempDir dir("sound-failures");
+    const std::vector<rt::Sound> sounds{
+        {"snd_too_long", 10, "say:one two three four five six seven"},
+        {"snd_no_kind", 60, "hum:one"},
+        {"snd_says_nothing", 60, "say:"},
+        {"snd_no_such_effect", 60, "synth:boing"},
+        {"snd_good", 60, "synth:click"},
+    };
+    const cook::Tally tally = cook::cook_sounds(sounds, dir.path());
+    EXPECT_EQ(tally.cooked, 2);  // the good one, and the long one is written to be heard
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"snd_too_long", "longer than its limit of 10 frames"},
+        {"snd_no_kind", "neither say:WORDS nor synth:NAME"},
+        {"snd_says_nothing", "says nothing"},
+        {"snd_no_such_effect", "no effect named \"boing\""},
+    };
+    ASSERT_EQ(tally.failures.size(), expected.size());
+    for (const auto& [name, why] : expected) {
+        const auto found = std::find_if(tally.failures.begin(), tally.failures.end(),
+                                        [&](const std::string& f) { return f.starts_with(name); });
+        ASSERT_NE(found, tally.failures.end()) << name;
+        EXPECT_NE(found->find(why), std::string::npos) << *found;
+    }
+    // The long one is not stamped, so the next cook tries it again and fails again.
+    EXPECT_TRUE(fs::exists(dir.path() / "snd_too_long.wav"));
+    EXPECT_FALSE(fs::exists(dir.path() / "snd_too_long.wav.stamp"));
+    const cook::Tally again = cook::cook_sounds({sounds[0]}, dir.path());
+    EXPECT_EQ(again.failures.size(), 1u);
+}
+
+}  // namespace
