@@ -17,10 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const rt::Picture& app_picture(const std::string& name) {
-    for (const rt::Picture& picture : rooms::picture_list()) {
-        if (picture.name == name) return picture;
-    }
-    throw std::runtime_error("no picture " + name + " in the picture list");
+    return cook_test::by_name(rooms::picture_list(), name);
 }
 
 // A digit in Andika, an emoji thing, a drawn shape, two frames with a word placed in an

@@ -20,10 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const rt::Sound& app_sound(const std::string& name) {
-    for (const rt::Sound& sound : rooms::sound_list()) {
-        if (sound.name == name) return sound;
-    }
-    throw std::runtime_error("no sound " + name + " in the sound list");
+    return cook_test::by_name(rooms::sound_list(), name);
 }
 
 // The click, the greeting and the numbers one to ten, with their recipes and limits from
