@@ -13,6 +13,12 @@ rt::Picture centred(const std::string& name, int width, int height, int frames,
     return {name, width, height, width / 2.0, height / 2.0, frames, recipe};
 }
 
+// A whole-room backdrop, a soft wash from its top colour to its bottom one; its origin is
+// the top left corner, as the other card rooms' backdrops have.
+rt::Picture backdrop(const std::string& name, const std::string& colours) {
+    return {name, 1920, 1080, 0, 0, 1, "draw:backdrop:" + colours};
+}
+
 // Each digit and each letter keeps one bright colour wherever it stands.
 constexpr std::array<const char*, 6> glyph_colours{"E53935", "1E88E5", "43A047",
                                                    "FB8C00", "8E24AA", "00897B"};
@@ -41,7 +47,7 @@ void add_number_learning(std::vector<rt::Picture>& out) {
 }
 
 void add_number_spelling(std::vector<rt::Picture>& out) {
-    out.push_back(centred("spr_bg_numbers", 1920, 1080, 1, "draw:backdrop:E3F2FD:BBDEFB"));
+    out.push_back(backdrop("spr_bg_numbers", "E3F2FD:BBDEFB"));
     out.push_back(centred("spr_num_spelling_mask", 640, 380, 1, "draw:card:FFFFFF"));
     for (int n = 1; n <= 100; ++n) {
         out.push_back(centred("spr_spell_number_" + std::to_string(n), 520, 300, 1,
@@ -55,13 +61,13 @@ void add_number_spelling(std::vector<rt::Picture>& out) {
 }
 
 void add_tracing(std::vector<rt::Picture>& out) {
-    out.push_back(centred("spr_bg_tracing", 1920, 1080, 1, "draw:backdrop:F1F8E9:DCEDC8"));
-    out.push_back(centred("spr_trace_digits", 440, 640, 10, digit_frames([](int d) {
+    out.push_back(backdrop("spr_bg_tracing", "F1F8E9:DCEDC8"));
+    out.push_back(centred("spr_trace_digits", 520, 640, 10, digit_frames([](int d) {
                               return "draw:dotted_" + std::to_string(d) + ":" + outline;
                           })));
     for (char letter = 'a'; letter <= 'z'; ++letter) {
         const char capital = static_cast<char>(std::toupper(letter));
-        out.push_back(centred(std::string("spr_trace_letter_") + letter, 640, 640, 1,
+        out.push_back(centred(std::string("spr_trace_letter_") + letter, 900, 640, 1,
                               std::string("draw:dotted_") + capital + ":" + outline));
     }
 }
@@ -202,7 +208,7 @@ constexpr std::array<Art, 23> example_things{{
 }};
 
 void add_shape_examples(std::vector<rt::Picture>& out) {
-    out.push_back(centred("spr_shapes_example_bg_front", 1800, 520, 1, "draw:card:FFF8E1"));
+    out.push_back(centred("spr_shapes_example_bg_front", 1440, 520, 1, "draw:card:FFF8E1"));
     for (const ExampleShape& shape : example_shapes) {
         out.push_back(centred(std::string("spr_sha_exam_") + shape.name, 420, 420, 1,
                               std::string("draw:card:FFFFFF&@60,60,300,300:draw:") + shape.name +

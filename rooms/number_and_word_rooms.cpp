@@ -16,7 +16,7 @@ namespace {
 using cards::NumberChain;
 
 // As in the other card rooms: the paging buttons at mid-height by the side edges and the
-// backdrop behind everything.
+// backdrop, whose origin is its top left corner, behind everything.
 constexpr double centre_x = 960;
 constexpr double previous_x = 150;
 constexpr double next_x = 1770;
@@ -26,7 +26,7 @@ constexpr double backdrop_depth = 1000;
 // A numeral is set digit by digit, each digit a frame of one picture.
 constexpr double numeral_y = 540;
 constexpr double learning_digit_width = 380;
-constexpr double tracing_digit_width = 420;
+constexpr double tracing_digit_width = 460;
 constexpr double tracing_y = 580;
 
 // Spelling: the number grows into its card at the top, the word's letters below it, one
@@ -49,9 +49,8 @@ rt::Placement picture(const std::string& name, double x, double y, double depth,
 }
 
 rt::RoomDef room_with_backdrop(std::string name, const char* backdrop) {
-    return {
-        .name = std::move(name),
-        .placements = {{.type = "hide_banner"}, picture(backdrop, centre_x, 540, backdrop_depth)}};
+    return {.name = std::move(name),
+            .placements = {{.type = "hide_banner"}, picture(backdrop, 0, 0, backdrop_depth)}};
 }
 
 struct Pager {

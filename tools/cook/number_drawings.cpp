@@ -9,7 +9,8 @@ namespace cook {
 
 namespace {
 
-// Proportions of the frame's smaller side.
+// Proportions of the frame's height, so that digits and letters of one height get dots of
+// one size.
 constexpr double glyph_margin = 0.06;
 constexpr double dot_width = 0.035;
 constexpr double dot_gap = 0.075;
@@ -39,7 +40,7 @@ void fit_path(cairo_t* cr, Studio& studio, char glyph, const Box& box) {
 // A digit or capital letter in Andika as a trail of round dots along its outline.
 void draw_dotted(const Frame& frame, char glyph, rt::Colour colour, Studio& studio) {
     cairo_t* cr = frame.cr;
-    const double size = frame.size();
+    const double size = frame.height;
     fit_path(cr, studio, glyph, frame.box().inset(size * glyph_margin));
     set_colour(cr, colour, wash_alpha);
     cairo_fill_preserve(cr);
