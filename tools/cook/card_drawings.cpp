@@ -38,10 +38,13 @@ void fill_with_outline(const Frame& frame, rt::Colour colour) {
 // A regular polygon of n corners, one corner at the top, lowered so that it stands centred.
 void polygon_path(cairo_t* cr, const Box& box, int n) {
     const double r = box.width / 2;
-    const double lowest = std::cos(pi / n * (n % 2));  // an odd polygon stands on an edge
-    const double cy = box.centre_y() + r * (1 - lowest) / 2;
+    // An odd polygon has a corner at the top and stands on an edge, lowered to sit centred;
+    // an even one is turned to have an edge at the top and at the bottom.
+    const bool odd = n % 2 == 1;
+    const double start = -pi / 2 + (odd ? 0 : pi / n);
+    const double cy = box.centre_y() + (odd ? r * (1 - std::cos(pi / n)) / 2 : 0);
     for (int i = 0; i < n; ++i) {
-        const double angle = -pi / 2 + i * 2 * pi / n;
+        const double angle = start + i * 2 * pi / n;
         const double x = box.centre_x() + r * std::cos(angle);
         const double y = cy + r * std::sin(angle);
         i == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
@@ -608,9 +611,9 @@ void draw_bird(const Frame& f, const Colours& c) {
 
 void draw_woodpecker(const Frame& f, const Colours& c) {
     const Unit u = unit_of(f);
-    bird_body(f, u, c[0], rt::white, rt::rgb(0x5D4037), 0.16);
-    for (double x : {0.32, 0.4, 0.48}) {
-        stroke_line(f, u, {{x, 0.48}, {x - 0.02, 0.6}}, c[0], 0.025);  // the barred wing
+    bird_body(f, u, c[0], lighter(c[0], 0.15), rt::rgb(0x5D4037), 0.16);
+    for (double x : {0.3, 0.38, 0.46}) {
+        filled_oval(f, u, x, 0.53, 0.022, 0.022, rt::white);  // the spotted wing
     }
     cairo_new_path(f.cr);
     cairo_arc(f.cr, u.x(0.68), u.y(0.31), u.s(0.1), pi, 1.9 * pi);
