@@ -18,7 +18,8 @@ int run() {
     if (rt::DesktopSystem log; !rt::asset_files_ready(catalogue, assets, log)) {
         return 1;
     }
-    rt::SdlPlatform platform({.assets = assets});
+    rt::SdlPlatform platform(
+        {.assets = assets, .first_pictures = rt::first_room_pictures(catalogue)});
     const auto seed = static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
     rt::Game game(std::move(catalogue), platform, seed);

@@ -99,6 +99,27 @@ std::vector<std::string> check_asset_files(const Catalogue& catalogue, const fs:
     return problems;
 }
 
+std::vector<Picture> first_room_pictures(const Catalogue& catalogue) {
+    std::vector<Picture> shown;
+    if (catalogue.rooms.empty()) {
+        return shown;
+    }
+    for (const Placement& placement : catalogue.rooms.front().placements) {
+        std::string name = placement.picture;
+        for (const ObjectType& type : catalogue.objects) {
+            if (name.empty() && type.name == placement.type) {
+                name = type.picture;
+            }
+        }
+        for (const Picture& picture : catalogue.pictures) {
+            if (!name.empty() && picture.name == name) {
+                shown.push_back(picture);
+            }
+        }
+    }
+    return shown;
+}
+
 bool asset_files_ready(const Catalogue& catalogue, const fs::path& dir, System& log) {
     const std::vector<std::string> problems = check_asset_files(catalogue, dir);
     for (const std::string& problem : problems) {

@@ -22,6 +22,9 @@ std::filesystem::path sound_file(const std::filesystem::path& dir, const Sound& 
 std::vector<std::string> check_asset_files(const Catalogue& catalogue,
                                            const std::filesystem::path& dir);
 
+// The pictures that the first room shows when it starts: those of its placed instances.
+std::vector<Picture> first_room_pictures(const Catalogue& catalogue);
+
 // Runs the check and writes each problem as an error line to the log; false when any.
 bool asset_files_ready(const Catalogue& catalogue, const std::filesystem::path& dir, System& log);
 

@@ -4,7 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -19,28 +21,35 @@ class SdlAudio final : public AudioOut {
 public:
     static constexpr int rate = 22050;
 
-    explicit SdlAudio(std::filesystem::path asset_dir);
+    // Opening the device can take a tenth of a second; it is opened aside, while the
+    // window opens and the first frame is drawn, and the first sound waits for it.
+    SdlAudio(std::filesystem::path asset_dir, System& log);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
-
-    // Why there is no sound, or "" when there is.
-    const std::string& silence_reason() const { return silence_reason_; }
 
     void start(int voice, const Sound& sound) override;
     void halt(int voice) override;
     int length_frames(const Sound& sound) const override;
 
 private:
+    struct Device {
+        std::string silence_reason;  // "" when the device is open
+        int rate = SdlAudio::rate;
+        int bytes_per_frame = 2;  // sample size × channels
+    };
     struct FreeChunk {
         void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
     };
+    static Device open_device();
+    const Device& device() const;
     Mix_Chunk& chunk_of(const Sound& sound) const;
 
     std::filesystem::path asset_dir_;
-    std::string silence_reason_;
-    int bytes_per_frame_ = 2;  // of the opened device: sample size × channels
-    int device_rate_ = rate;
+    System& log_;
+    bool started_ = false;  // SDL's audio is initialised
+    mutable std::future<Device> opening_;
+    mutable std::optional<Device> device_;
     mutable std::unordered_map<const Sound*, std::unique_ptr<Mix_Chunk, FreeChunk>> chunks_;
 };
 

@@ -29,16 +29,14 @@ SdlVideo::~SdlVideo() {
 }
 
 SdlPlatform::SdlPlatform(const SdlSettings& settings)
-    : window_(make_window(settings)),
-      renderer_(*window_, settings.assets),
-      audio_(settings.assets),
+    : early_(settings.assets, settings.first_pictures),
+      window_(make_window(settings)),
+      renderer_(*window_, settings.assets, early_),
+      audio_(settings.assets, system_),
       frame_clock_(settings.frame_clock) {
     system_.debug(std::string("drawing with SDL's ") + renderer_.driver() + " renderer");
     if (!renderer_.subtracts_on_screen()) {
         system_.debug("this renderer cannot subtract on the screen; off-screen surfaces still do");
-    }
-    if (!audio_.silence_reason().empty()) {
-        system_.debug("running silent: " + audio_.silence_reason());
     }
 }
 

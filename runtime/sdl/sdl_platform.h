@@ -20,6 +20,7 @@ struct SdlSettings {
     std::string title = "Little Numbers";
     int width = 1280;  // of the window; the room is letterboxed into it
     int height = 720;
+    std::vector<Picture> first_pictures;  // decoded while the window opens
     // Time counted in frames, as on the headless platform, so that a picture of a frame is
     // the same at every run (the snapshot tool).
     bool frame_clock = false;
@@ -57,12 +58,13 @@ public:
 private:
     void handle_window(const SDL_WindowEvent& event);
 
+    DesktopSystem system_;
+    EarlyPictures early_;
     SdlVideo video_;
     SdlOwned<SDL_Window> window_;
     SdlRenderer renderer_;
     SdlAudio audio_;
     LocalAds ads_;
-    DesktopSystem system_;
     PointerInput input_;
     std::vector<PointerEvent> scripted_;
     bool frame_clock_;

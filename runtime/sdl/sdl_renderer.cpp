@@ -38,8 +38,8 @@ SDL_BlendMode subtract_mode(SDL_Renderer& r) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Window& window, std::filesystem::path asset_dir)
-    : asset_dir_(std::move(asset_dir)), renderer_(make_renderer(window)) {
+SdlRenderer::SdlRenderer(SDL_Window& window, std::filesystem::path asset_dir, EarlyPictures& early)
+    : asset_dir_(std::move(asset_dir)), early_(early), renderer_(make_renderer(window)) {
     SDL_GetRendererInfo(renderer_.get(), &info_);
     subtract_ = subtract_mode(*renderer_);
 }
@@ -228,6 +228,9 @@ void SdlRenderer::draw(const DrawCommand& c) {
 }
 
 SdlOwned<SDL_Surface> SdlRenderer::load(const Picture& picture) const {
+    if (SdlOwned<SDL_Surface> early = early_.take(picture)) {
+        return early;
+    }
     const std::filesystem::path file = picture_file(asset_dir_, picture);
     SdlOwned<SDL_Surface> pixels(IMG_Load(file.c_str()));
     if (!pixels) {

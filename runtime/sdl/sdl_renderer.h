@@ -7,6 +7,7 @@
 #include "runtime/platform.h"
 #include "runtime/sdl/canvas.h"
 #include "runtime/sdl/draw_list.h"
+#include "runtime/sdl/early_pictures.h"
 #include "runtime/sdl/sdl_handle.h"
 
 namespace rt {
@@ -18,7 +19,7 @@ namespace rt {
 class SdlRenderer final : public Renderer {
 public:
     // Takes the window's GPU renderer where there is one, SDL's software renderer otherwise.
-    SdlRenderer(SDL_Window& window, std::filesystem::path asset_dir);
+    SdlRenderer(SDL_Window& window, std::filesystem::path asset_dir, EarlyPictures& early);
 
     const char* driver() const { return info_.name; }
     // False where the renderer cannot blend by subtracting; off-screen surfaces always can.
@@ -69,6 +70,7 @@ private:
     SDL_BlendMode sdl_blend(BlendMode mode) const;
 
     std::filesystem::path asset_dir_;
+    EarlyPictures& early_;
     SdlOwned<SDL_Renderer> renderer_;
     SDL_RendererInfo info_{};
     SDL_BlendMode subtract_ = SDL_BLENDMODE_INVALID;

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Measures the app in a real window on a virtual X display (Xvfb): the time from launch to
+# its first drawn frame against a bare SDL window's, and the share of one core that the
+# still title room (over the 1.8 s it stands) and the still main menu (over 10 s) cost.
+#   bench/window-measure.sh [BUILD_DIR]        (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin=$(realpath "${1:-build}")/bin
+
+if [ -z "${LN_INSIDE_XVFB:-}" ]; then
+  LN_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
+fi
+
+# Milliseconds from launch to the program's "first frame shown" line.
+first_frame_ms() {
+  local start end line
+  start=$EPOCHREALTIME
+  coproc RUN { exec "$@" 2>&1; }
+  while IFS= read -r line <&"${RUN[0]}"; do
+    [[ $line == *"first frame shown"* ]] && break
+  done
+  end=$EPOCHREALTIME
+  kill "$RUN_PID" 2>/dev/null || true
+  wait "$RUN_PID" 2>/dev/null || true
+  echo $(((${end/./} - ${start/./}) / 1000))
+}
+
+median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+
+# CPU time (user + system) of a process, in clock ticks.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+runs=7
+echo "first frame, median of $runs launches:"
+for program in "$bin/bare_window" "$bin/little-numbers"; do
+  for _ in $(seq $runs); do first_frame_ms "$program"; done | median | sed "s|^|  $(basename "$program"): |; s|$| ms|"
+done
+
+share() {  # TICKS SECONDS
+  awk -v t="$1" -v s="$2" -v hz="$(getconf CLK_TCK)" 'BEGIN {printf "%.2f%% of a core", 100 * t / hz / s}'
+}
+
+# The title room stands for 2.5 s, then the app stands still on rm_main.
+"$bin/little-numbers" 2>/dev/null &
+app=$!
+sleep 0.5
+before=$(cpu_ticks $app)
+sleep 1.8
+after=$(cpu_ticks $app)
+echo "still title room: $(share $((after - before)) 1.8) over 1.8 s"
+sleep 2
+before=$(cpu_ticks $app)
+sleep 10
+after=$(cpu_ticks $app)
+echo "still rm_main: $(share $((after - before)) 10) over 10 s"
+kill $app
