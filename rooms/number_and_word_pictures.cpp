@@ -72,19 +72,20 @@ void add_tracing(std::vector<rt::Picture>& out) {
     }
 }
 
-// What a word looks like: an emoji where Noto has the thing, otherwise its word set large
-// on the card (a labelled card, never an empty one).
+// What a word looks like: an emoji where Noto has the thing, else a drawing of ours, else
+// its word set large on the card (a labelled card, never an empty one).
 struct Art {
     const char* picture;
     const char* word;
-    const char* emoji;  // nullptr: none fits
+    const char* art;  // an emoji's code points or a drawing "draw:NAME"; nullptr: none fits
 };
 
 constexpr const char* ink = "37474F";
 
-std::string art_layer(const Art& a, const char* area) {
-    return std::string(area) + (a.emoji != nullptr ? std::string("emoji:") + a.emoji
-                                                   : std::string("bold:") + a.word + ":" + ink);
+std::string art_layer(const Art& a, const std::string& area) {
+    if (a.art == nullptr) return area + "bold:" + a.word + ":" + ink;
+    const std::string art(a.art);
+    return area + (art.starts_with("draw:") ? art : "emoji:" + art);
 }
 
 // The phonics word cards stand beside the letter card: the thing over its word.
@@ -184,25 +185,25 @@ constexpr std::array<ExampleShape, 8> example_shapes{{
 constexpr std::array<Art, 23> example_things{{
     {"spr_sha_exam_alarm", "alarm clock", "23f0"},
     {"spr_sha_exam_sun", "sun", "1f31e"},
-    {"spr_sha_exam_wheel", "wheel", nullptr},
+    {"spr_sha_exam_wheel", "wheel", "draw:thing_wheel"},
     {"spr_sha_exam_balloon", "balloon", "1f388"},
     {"spr_sha_exam_lollipop", "lollipop", "1f36d"},
     {"spr_sha_exam_strawberry", "strawberry", "1f353"},
     {"spr_sha_exam_egg", "egg", "1f95a"},
-    {"spr_sha_exam_race_track", "race track", nullptr},
+    {"spr_sha_exam_race_track", "race track", "draw:thing_race_track"},
     {"spr_sha_exam_rugby_ball", "rugby ball", "1f3c9"},
     {"spr_sha_exam_bus", "bus", "1f68c"},
     {"spr_sha_exam_mobile", "mobile", "1f4f1"},
     {"spr_sha_exam_tv", "TV", "1f4fa"},
-    {"spr_sha_exam_clock", "clock", nullptr},
+    {"spr_sha_exam_clock", "clock", "draw:thing_square_clock"},
     {"spr_sha_exam_dice", "dice", "1f3b2"},
     {"spr_sha_exam_window", "window", "1fa9f"},
     {"spr_sha_exam_kite", "kite", "1fa81"},
-    {"spr_sha_exam_rhombus_sign_board", "sign board", nullptr},
+    {"spr_sha_exam_rhombus_sign_board", "sign board", "draw:thing_diamond_sign"},
     {"spr_sha_exam_christmas_star", "christmas star", "1f31f"},
     {"spr_sha_exam_magic_wand", "magic wand", "1fa84"},
-    {"spr_sha_exam_star_fish", "starfish", nullptr},
-    {"spr_sha_exam_hanger", "hanger", nullptr},
+    {"spr_sha_exam_star_fish", "starfish", "draw:thing_starfish"},
+    {"spr_sha_exam_hanger", "hanger", "draw:thing_hanger"},
     {"spr_sha_exam_sandwitch", "sandwich", "1f96a"},
     {"spr_sha_exam_sing_board", "sign board", "26a0"},
 }};

@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "tools/cook/drawings.h"
+#include "tools/cook/shape_paths.h"
 #include "tools/cook/text.h"
 
 namespace cook {
@@ -62,10 +65,171 @@ const std::array<std::string, glyphs.size()>& dotted_names() {
     return names;
 }
 
+// The things that the emoji artwork lacks, drawn on the frame's centred square in a few
+// flat colours with darker outlines, in the emoji's manner.
+constexpr double pi = std::numbers::pi;
+constexpr double outline = 0.025;
+
+void fill_and_outline(cairo_t* cr, rt::Colour colour, double size) {
+    set_colour(cr, colour);
+    cairo_fill_preserve(cr);
+    set_colour(cr, darker(colour, 0.3));
+    cairo_set_line_width(cr, size * outline);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+void ellipse_path(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
+    cairo_restore(cr);
+}
+
+void line(cairo_t* cr, double x1, double y1, double x2, double y2, rt::Colour colour,
+          double width) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x1, y1);
+    cairo_line_to(cr, x2, y2);
+    set_colour(cr, colour);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+// A tyre round a silver rim with six spokes.
+void draw_wheel(cairo_t* cr, const Box& b) {
+    const double cx = b.centre_x(), cy = b.centre_y(), r = b.width / 2;
+    ellipse_path(cr, cx, cy, r * 0.95, r * 0.95);
+    fill_and_outline(cr, rt::rgb(0x37474F), b.width);
+    ellipse_path(cr, cx, cy, r * 0.62, r * 0.62);
+    fill_and_outline(cr, rt::rgb(0xB0BEC5), b.width);
+    for (int i = 0; i < 6; ++i) {
+        const double a = i * pi / 3;
+        line(cr, cx, cy, cx + r * 0.58 * std::cos(a), cy + r * 0.58 * std::sin(a),
+             rt::rgb(0x78909C), b.width * 0.05);
+    }
+    ellipse_path(cr, cx, cy, r * 0.16, r * 0.16);
+    fill_and_outline(cr, rt::rgb(0x90A4AE), b.width);
+}
+
+// An oval running track round a green field, its lane line dashed, a chequered start.
+void draw_race_track(cairo_t* cr, const Box& b) {
+    const double cx = b.centre_x(), cy = b.centre_y(), w = b.width;
+    ellipse_path(cr, cx, cy, w * 0.48, w * 0.32);
+    fill_and_outline(cr, rt::rgb(0xE57373), w);
+    ellipse_path(cr, cx, cy, w * 0.34, w * 0.18);
+    fill_and_outline(cr, rt::rgb(0x66BB6A), w);
+    ellipse_path(cr, cx, cy, w * 0.41, w * 0.25);
+    const double dashes[] = {w * 0.04, w * 0.035};
+    cairo_set_dash(cr, dashes, 2, 0);
+    set_colour(cr, rt::rgb(0xFFFFFF));
+    cairo_set_line_width(cr, w * 0.015);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    const double cell = w * 0.035;
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 2; ++col) {
+            cairo_rectangle(cr, cx - cell + col * cell, cy + w * 0.18 + row * cell, cell, cell);
+            set_colour(cr, (row + col) % 2 == 0 ? rt::rgb(0x212121) : rt::rgb(0xFFFFFF));
+            cairo_fill(cr);
+        }
+    }
+}
+
+// A square wall clock: a coloured frame, a white face, twelve marks and two hands.
+void draw_square_clock(cairo_t* cr, const Box& b) {
+    const double w = b.width, cx = b.centre_x(), cy = b.centre_y();
+    rounded_rectangle_path(cr, b.inset(w * 0.06), w * 0.1);
+    fill_and_outline(cr, rt::rgb(0x1E88E5), w);
+    rounded_rectangle_path(cr, b.inset(w * 0.16), w * 0.05);
+    fill_and_outline(cr, rt::rgb(0xFFFFFF), w);
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * pi / 6;
+        const double inner = i % 3 == 0 ? 0.24 : 0.28;
+        line(cr, cx + w * inner * std::cos(a), cy + w * inner * std::sin(a),
+             cx + w * 0.31 * std::cos(a), cy + w * 0.31 * std::sin(a), rt::rgb(0x37474F), w * 0.02);
+    }
+    line(cr, cx, cy, cx, cy - w * 0.2, rt::rgb(0x37474F), w * 0.035);
+    line(cr, cx, cy, cx + w * 0.14, cy + w * 0.06, rt::rgb(0xE53935), w * 0.035);
+}
+
+// A yellow diamond road sign on its post.
+void draw_diamond_sign(cairo_t* cr, const Box& b) {
+    const double w = b.width, cx = b.centre_x();
+    cairo_rectangle(cr, cx - w * 0.03, b.y + w * 0.5, w * 0.06, w * 0.48);
+    fill_and_outline(cr, rt::rgb(0x90A4AE), w);
+    const double cy = b.y + w * 0.38, r = w * 0.36;
+    cairo_move_to(cr, cx, cy - r);
+    cairo_line_to(cr, cx + r, cy);
+    cairo_line_to(cr, cx, cy + r);
+    cairo_line_to(cr, cx - r, cy);
+    cairo_close_path(cr);
+    fill_and_outline(cr, rt::rgb(0xFDD835), w);
+    cairo_move_to(cr, cx, cy - r * 0.8);
+    cairo_line_to(cr, cx + r * 0.8, cy);
+    cairo_line_to(cr, cx, cy + r * 0.8);
+    cairo_line_to(cr, cx - r * 0.8, cy);
+    cairo_close_path(cr);
+    set_colour(cr, rt::rgb(0x37474F));
+    cairo_set_line_width(cr, w * 0.025);
+    cairo_stroke(cr);
+}
+
+// An orange starfish with a row of pale dots down each arm.
+void draw_starfish(cairo_t* cr, const Box& b) {
+    star_path(cr, b.inset(b.width * 0.04));
+    fill_and_outline(cr, rt::rgb(0xFF8A65), b.width);
+    const double cx = b.centre_x(), cy = b.centre_y() + b.width * 0.03;
+    for (int arm = 0; arm < 5; ++arm) {
+        const double a = -pi / 2 + arm * 2 * pi / 5;
+        for (int k = 1; k <= 3; ++k) {
+            ellipse_path(cr, cx + b.width * 0.1 * k * std::cos(a),
+                         cy + b.width * 0.1 * k * std::sin(a), b.width * 0.022, b.width * 0.022);
+            set_colour(cr, rt::rgb(0xFFE0B2));
+            cairo_fill(cr);
+        }
+    }
+}
+
+// A clothes hanger: a hook over a wire triangle.
+void draw_hanger(cairo_t* cr, const Box& b) {
+    const double w = b.width, cx = b.centre_x();
+    const rt::Colour wire = rt::rgb(0x6D4C41);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, b.y + w * 0.2, w * 0.08, pi, 2.5 * pi);
+    cairo_line_to(cr, cx, b.y + w * 0.38);
+    cairo_move_to(cr, cx, b.y + w * 0.38);
+    cairo_line_to(cr, b.x + w * 0.95, b.y + w * 0.78);
+    cairo_line_to(cr, b.x + w * 0.05, b.y + w * 0.78);
+    cairo_close_path(cr);
+    set_colour(cr, wire);
+    cairo_set_line_width(cr, w * 0.045);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+struct ThingDrawing {
+    std::string_view name;
+    void (*draw)(cairo_t*, const Box&);
+};
+
+constexpr std::array things{
+    ThingDrawing{"thing_wheel", draw_wheel},
+    ThingDrawing{"thing_race_track", draw_race_track},
+    ThingDrawing{"thing_square_clock", draw_square_clock},
+    ThingDrawing{"thing_diamond_sign", draw_diamond_sign},
+    ThingDrawing{"thing_starfish", draw_starfish},
+    ThingDrawing{"thing_hanger", draw_hanger},
+};
+
 }  // namespace
 
 // "dotted_0" to "dotted_9" and "dotted_A" to "dotted_Z", one colour each: the outlines of
-// the tracing rooms.
+// the tracing rooms; and "thing_..." without colours, the things the emoji artwork lacks.
 std::vector<Drawing> number_drawings() {
     std::vector<Drawing> all;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
@@ -73,6 +237,11 @@ std::vector<Drawing> number_drawings() {
         all.push_back({dotted_names()[i], 1,
                        [glyph](const Frame& frame, const Colours& colours, Studio& studio) {
                            draw_dotted(frame, glyph, colours[0], studio);
+                       }});
+    }
+    for (const ThingDrawing& thing : things) {
+        all.push_back({thing.name, 0, [&thing](const Frame& frame, const Colours&, Studio&) {
+                           thing.draw(frame.cr, frame.box().square());
                        }});
     }
     return all;
