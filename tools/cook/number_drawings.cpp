@@ -212,6 +212,193 @@ void draw_hanger(cairo_t* cr, const Box& b) {
     cairo_stroke(cr);
 }
 
+// Helpers in the frame's square, in its units: a leaf, a petal, a small ellipse.
+void leaf_path(cairo_t* cr, double x, double y, double length, double angle) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, length * 0.3, -length * 0.35, length * 0.7, -length * 0.35, length, 0);
+    cairo_curve_to(cr, length * 0.7, length * 0.35, length * 0.3, length * 0.35, 0, 0);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+}
+
+// A table fan: three blue blades in a round cage on a stand.
+void draw_fan(cairo_t* cr, const Box& b) {
+    const double w = b.width, cx = b.centre_x(), cy = b.y + w * 0.36;
+    cairo_rectangle(cr, cx - w * 0.04, cy, w * 0.08, w * 0.48);
+    fill_and_outline(cr, rt::rgb(0x90A4AE), w);
+    ellipse_path(cr, cx, b.y + w * 0.85, w * 0.26, w * 0.08);
+    fill_and_outline(cr, rt::rgb(0x78909C), w);
+    ellipse_path(cr, cx, cy, w * 0.3, w * 0.3);
+    fill_and_outline(cr, rt::rgb(0xE3F2FD), w);
+    for (int i = 0; i < 3; ++i) {
+        leaf_path(cr, cx, cy, w * 0.27, -pi / 2 + i * 2 * pi / 3);
+        fill_and_outline(cr, rt::rgb(0x42A5F5), w);
+    }
+    ellipse_path(cr, cx, cy, w * 0.07, w * 0.07);
+    fill_and_outline(cr, rt::rgb(0x1565C0), w);
+}
+
+// A twig nest holding three pale blue eggs.
+void draw_nest(cairo_t* cr, const Box& b) {
+    const double w = b.width, cx = b.centre_x(), cy = b.centre_y();
+    for (int i = -1; i <= 1; ++i) {
+        ellipse_path(cr, cx + i * w * 0.16, cy - w * 0.02 - (i == 0) * w * 0.05, w * 0.1, w * 0.13);
+        fill_and_outline(cr, rt::rgb(0xB3E5FC), w);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, b.x + w * 0.06, cy);
+    cairo_curve_to(cr, b.x + w * 0.1, cy + w * 0.4, b.x + w * 0.9, cy + w * 0.4, b.x + w * 0.94,
+                   cy);
+    cairo_close_path(cr);
+    fill_and_outline(cr, rt::rgb(0x8D6E63), w);
+    for (int i = 0; i < 5; ++i) {
+        const double y = cy + w * (0.04 + i * 0.05);
+        const double half = w * (0.42 - i * i * 0.018);
+        line(cr, cx - half, y, cx + half, y + w * 0.03 * (i % 2 == 0 ? 1 : -1), rt::rgb(0x5D4037),
+             w * 0.018);
+    }
+}
+
+// A xylophone: bars in rainbow colours, longest on the left, on two rails, with a mallet.
+void draw_xylophone(cairo_t* cr, const Box& b) {
+    const double w = b.width;
+    constexpr std::array<std::uint32_t, 6> bars{0xE53935, 0xFB8C00, 0xFDD835,
+                                                0x43A047, 0x1E88E5, 0x8E24AA};
+    line(cr, b.x + w * 0.1, b.y + w * 0.35, b.x + w * 0.9, b.y + w * 0.42, rt::rgb(0x6D4C41),
+         w * 0.03);
+    line(cr, b.x + w * 0.1, b.y + w * 0.75, b.x + w * 0.9, b.y + w * 0.62, rt::rgb(0x6D4C41),
+         w * 0.03);
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const double x = b.x + w * (0.12 + 0.13 * static_cast<double>(i));
+        const double shrink = w * 0.03 * static_cast<double>(i);
+        rounded_rectangle_path(cr, {x, b.y + w * 0.26 + shrink, w * 0.1, w * 0.56 - 2 * shrink},
+                               w * 0.02);
+        fill_and_outline(cr, rt::rgb(bars[i]), w);
+    }
+    line(cr, b.x + w * 0.55, b.y + w * 0.2, b.x + w * 0.85, b.y + w * 0.05, rt::rgb(0xA1887F),
+         w * 0.025);
+    ellipse_path(cr, b.x + w * 0.53, b.y + w * 0.21, w * 0.05, w * 0.05);
+    fill_and_outline(cr, rt::rgb(0xEF5350), w);
+}
+
+// A pink dragon fruit with green-tipped scales.
+void draw_dragon_fruit(cairo_t* cr, const Box& b) {
+    const double w = b.width, cx = b.centre_x(), cy = b.centre_y();
+    ellipse_path(cr, cx, cy, w * 0.3, w * 0.4);
+    fill_and_outline(cr, rt::rgb(0xEC407A), w);
+    for (int i = 0; i < 9; ++i) {
+        const double a = -pi / 2 + i * 2 * pi / 9;
+        leaf_path(cr, cx + w * 0.24 * std::cos(a), cy + w * 0.32 * std::sin(a), w * 0.14,
+                  a + pi / 5);
+        fill_and_outline(cr, rt::rgb(0x9CCC65), w);
+    }
+}
+
+// Two purple figs, pear-shaped, with short stalks.
+void draw_figs(cairo_t* cr, const Box& b) {
+    const double w = b.width;
+    for (int i = 0; i < 2; ++i) {
+        const double cx = b.x + w * (0.34 + 0.32 * i), base = b.y + w * (0.82 - 0.06 * i);
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx, base - w * 0.55);
+        cairo_curve_to(cr, cx + w * 0.08, base - w * 0.42, cx + w * 0.26, base - w * 0.25, cx,
+                       base);
+        cairo_curve_to(cr, cx - w * 0.26, base - w * 0.25, cx - w * 0.08, base - w * 0.42, cx,
+                       base - w * 0.55);
+        cairo_close_path(cr);
+        fill_and_outline(cr, rt::rgb(0x7B1FA2), w);
+        line(cr, cx, base - w * 0.55, cx + w * 0.03, base - w * 0.62, rt::rgb(0x558B2F), w * 0.03);
+    }
+}
+
+// A large green jackfruit covered in little bumps.
+void draw_jackfruit(cairo_t* cr, const Box& b) {
+    const double w = b.width, cx = b.centre_x(), cy = b.centre_y();
+    ellipse_path(cr, cx, cy + w * 0.04, w * 0.3, w * 0.42);
+    fill_and_outline(cr, rt::rgb(0x9CCC65), w);
+    for (int row = -3; row <= 3; ++row) {
+        for (int col = -2; col <= 2; ++col) {
+            const double x = cx + (col + (row % 2 == 0 ? 0 : 0.5)) * w * 0.1;
+            const double y = cy + w * 0.04 + row * w * 0.1;
+            if (std::pow((x - cx) / (w * 0.26), 2) + std::pow((y - cy - w * 0.04) / (w * 0.38), 2) >
+                1)
+                continue;
+            ellipse_path(cr, x, y, w * 0.018, w * 0.018);
+            set_colour(cr, rt::rgb(0x689F38));
+            cairo_fill(cr);
+        }
+    }
+    line(cr, cx, cy - w * 0.38, cx, cy - w * 0.46, rt::rgb(0x6D4C41), w * 0.04);
+}
+
+// A round red radish with a thin white tail and green leaves.
+void draw_radish(cairo_t* cr, const Box& b) {
+    const double w = b.width, cx = b.centre_x(), cy = b.y + w * 0.58;
+    for (int i = -1; i <= 1; ++i) {
+        leaf_path(cr, cx, cy - w * 0.2, w * 0.34, -pi / 2 + i * 0.45);
+        fill_and_outline(cr, rt::rgb(0x66BB6A), w);
+    }
+    line(cr, cx, cy + w * 0.2, cx + w * 0.02, cy + w * 0.38, rt::rgb(0xF8BBD0), w * 0.02);
+    ellipse_path(cr, cx, cy, w * 0.24, w * 0.22);
+    fill_and_outline(cr, rt::rgb(0xE53935), w);
+}
+
+// An ugli fruit: a big, lumpy, green-yellow citrus with a short stalk.
+void draw_ugli_fruit(cairo_t* cr, const Box& b) {
+    const double w = b.width, cx = b.centre_x(), cy = b.centre_y() + w * 0.04;
+    cairo_new_path(cr);
+    for (int i = 0; i <= 48; ++i) {
+        const double a = i * 2 * pi / 48;
+        const double r = w * (0.38 + 0.025 * std::sin(5 * a) + 0.015 * std::sin(9 * a));
+        const double x = cx + r * std::cos(a), y = cy + r * 0.9 * std::sin(a);
+        i == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+    fill_and_outline(cr, rt::rgb(0xC0CA33), w);
+    leaf_path(cr, cx, cy - w * 0.34, w * 0.2, -pi / 4);
+    fill_and_outline(cr, rt::rgb(0x558B2F), w);
+}
+
+// Vanilla: two dark pods beside a pale yellow vanilla flower.
+void draw_vanilla(cairo_t* cr, const Box& b) {
+    const double w = b.width;
+    for (int i = 0; i < 2; ++i) {
+        const double dx = w * 0.1 * i;
+        line(cr, b.x + w * 0.14 + dx, b.y + w * 0.86, b.x + w * 0.56 + dx, b.y + w * 0.12,
+             rt::rgb(0x3E2723), w * 0.08);
+        line(cr, b.x + w * 0.14 + dx, b.y + w * 0.86, b.x + w * 0.56 + dx, b.y + w * 0.12,
+             rt::rgb(0x5D4037), w * 0.05);
+    }
+    const double fx = b.x + w * 0.68, fy = b.y + w * 0.62;
+    for (int i = 0; i < 5; ++i) {
+        leaf_path(cr, fx, fy, w * 0.2, -pi / 2 + i * 2 * pi / 5);
+        fill_and_outline(cr, rt::rgb(0xFFF59D), w);
+    }
+    ellipse_path(cr, fx, fy, w * 0.04, w * 0.04);
+    fill_and_outline(cr, rt::rgb(0xFFB300), w);
+}
+
+// Ximenia: a bunch of small orange-red plums under two leaves.
+void draw_ximenia(cairo_t* cr, const Box& b) {
+    const double w = b.width, cx = b.centre_x();
+    leaf_path(cr, cx, b.y + w * 0.3, w * 0.34, -pi * 0.85);
+    fill_and_outline(cr, rt::rgb(0x66BB6A), w);
+    leaf_path(cr, cx, b.y + w * 0.3, w * 0.34, -pi * 0.15);
+    fill_and_outline(cr, rt::rgb(0x66BB6A), w);
+    constexpr std::array<std::array<double, 2>, 5> plums{
+        {{-0.16, 0.5}, {0.14, 0.48}, {0.0, 0.62}, {-0.2, 0.74}, {0.18, 0.74}}};
+    for (const auto& [dx, dy] : plums) {
+        line(cr, cx, b.y + w * 0.3, cx + dx * w, b.y + dy * w, rt::rgb(0x6D4C41), w * 0.015);
+    }
+    for (const auto& [dx, dy] : plums) {
+        ellipse_path(cr, cx + dx * w, b.y + dy * w, w * 0.12, w * 0.12);
+        fill_and_outline(cr, rt::rgb(0xFF7043), w);
+    }
+}
+
 struct ThingDrawing {
     std::string_view name;
     void (*draw)(cairo_t*, const Box&);
@@ -224,6 +411,16 @@ constexpr std::array things{
     ThingDrawing{"thing_diamond_sign", draw_diamond_sign},
     ThingDrawing{"thing_starfish", draw_starfish},
     ThingDrawing{"thing_hanger", draw_hanger},
+    ThingDrawing{"thing_fan", draw_fan},
+    ThingDrawing{"thing_nest", draw_nest},
+    ThingDrawing{"thing_xylophone", draw_xylophone},
+    ThingDrawing{"thing_dragon_fruit", draw_dragon_fruit},
+    ThingDrawing{"thing_figs", draw_figs},
+    ThingDrawing{"thing_jackfruit", draw_jackfruit},
+    ThingDrawing{"thing_radish", draw_radish},
+    ThingDrawing{"thing_ugli_fruit", draw_ugli_fruit},
+    ThingDrawing{"thing_vanilla", draw_vanilla},
+    ThingDrawing{"thing_ximenia", draw_ximenia},
 };
 
 }  // namespace
