@@ -50,6 +50,7 @@ public:
     std::int64_t micros(std::int64_t frame) const override;
 
     SdlRenderer& sdl_renderer() { return renderer_; }
+    SDL_Window& window() { return *window_; }
     // The window was closed, or the app asked to end.
     bool quit_requested() const { return quit_; }
     // Scripted input, delivered with the next frame's events (the snapshot tool).

@@ -117,6 +117,31 @@ TEST_P(SdlRendererTest, AnUnchangedFrameIsNotDrawnAgain) {
     EXPECT_EQ(pixel(105, 50), red);
 }
 
+TEST_P(SdlRendererTest, TheRoomIsLetterboxedAndThePointerIsInRoomUnits) {
+    platform.reset();
+    platform.emplace(rt::SdlSettings{.assets = make_assets(), .width = 1000, .height = 1000});
+    // The room, 1920 × 1080, shown 1000 wide: 562.5 high between two bars of 218.75.
+    r().begin_frame();
+    r().fill_rect(0, 0, 1920, 1080, blue, 1);
+    r().end_frame(1920, 1080);
+    EXPECT_EQ(pixel(500, 100), rt::rgb(0x000000));
+    EXPECT_EQ(pixel(500, 500), blue);
+    EXPECT_EQ(pixel(500, 900), rt::rgb(0x000000));
+
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.windowID = SDL_GetWindowID(&platform->window());
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 500;
+    press.button.y = 500;
+    SDL_PushEvent(&press);
+    const std::vector<rt::PointerEvent> events = platform->poll_input();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, rt::PointerEvent::Kind::press);
+    EXPECT_NEAR(events[0].x, 960, 1);
+    EXPECT_NEAR(events[0].y, 540, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, SdlRendererTest, testing::Values("software", "opengl"));
 
 }  // namespace
