@@ -15,7 +15,10 @@ std::vector<rt::RoomDef> menu_rooms() {
                                     {.type = "admob", .persistent = true},
                                     {.type = "obj_title_next_room"}}});
     for (const shell::MenuRoom& menu : shell::menu_rooms()) {
-        rt::RoomDef room{.name = menu.room, .placements = {{.type = "obj_menu"}, {.type = "load_banner"}}};
+        // The sky of the title behind the boxes, at the back of everything.
+        const rt::Placement backdrop{.type = "obj_picture", .depth = 1000, .picture = "spr_menu_backdrop"};
+        rt::RoomDef room{.name = menu.room,
+                         .placements = {backdrop, {.type = "obj_menu"}, {.type = "load_banner"}}};
         if (menu.room == "rm_main") {
             for (const auto& [type, x] : main_menu_buttons) {
                 room.placements.push_back({.type = type, .x = x, .y = top_row_y});

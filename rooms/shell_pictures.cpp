@@ -220,7 +220,8 @@ rt::Picture button(const char* name, int size, const char* drawing) {
 }  // namespace
 
 std::vector<rt::Picture> shell_pictures() {
-    std::vector<rt::Picture> all{{"spr_title", 1920, 1080, 960, 540, 1, "draw:title"}};
+    std::vector<rt::Picture> all{{"spr_title", 1920, 1080, 960, 540, 1, "draw:title"},
+                                 {"spr_menu_backdrop", 1920, 1080, 0, 0, 1, "draw:sky"}};
     for (rt::Picture& box : box_pictures()) all.push_back(std::move(box));
     for (const rt::Picture& b : {
              button("spr_close_btn", 128, "button_close"),

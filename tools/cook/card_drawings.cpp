@@ -685,40 +685,34 @@ void draw_jellyfish(const Frame& f, const Colours& c) {
     shine(f, u, 0.34, 0.26, 0.07, 0.04);
 }
 
-// Circles whose union is one body: all outlines first, then all fills over them, so that
-// only the outer edge shows.
-void circle_body(const Frame& f, const Unit& u, const std::vector<std::array<double, 3>>& circles,
-                 rt::Colour colour) {
-    cairo_t* cr = f.cr;
-    cairo_new_path(cr);
-    for (const auto& k : circles) oval(f, u, k[0], k[1], k[2], k[2]);
-    set_colour(cr, darker(colour, 0.3));
-    cairo_set_line_width(cr, f.size() * 0.036);
-    cairo_stroke_preserve(cr);
-    set_colour(cr, colour);
-    cairo_fill(cr);
-}
-
 void draw_seahorse(const Frame& f, const Colours& c) {
     const Unit u = unit_of(f);
-    filled_oval(f, u, 0.36, 0.46, 0.08, 0.12, c[1], 20);  // the back fin
-    circle_body(f, u,
-                {{0.54, 0.16, 0.1},
-                 {0.7, 0.2, 0.05},
-                 {0.78, 0.21, 0.04},
-                 {0.5, 0.3, 0.1},
-                 {0.46, 0.44, 0.12},
-                 {0.5, 0.58, 0.11},
-                 {0.56, 0.69, 0.08},
-                 {0.56, 0.79, 0.06},
-                 {0.5, 0.86, 0.05},
-                 {0.43, 0.84, 0.04},
-                 {0.42, 0.77, 0.035}},
+    filled_oval(f, u, 0.36, 0.5, 0.07, 0.11, c[1], 15);  // the back fin
+    // The tail curls under the body: a thick line outlined by a wider, darker one.
+    const std::initializer_list<std::pair<double, double>> tail{
+        {0.5, 0.72}, {0.5, 0.86}, {0.44, 0.93}, {0.37, 0.89}, {0.39, 0.82}, {0.45, 0.84}};
+    stroke_line(f, u, tail, darker(c[0], 0.3), 0.1);
+    stroke_line(f, u, tail, c[0], 0.065);
+    smooth_part(f, u,
+                {{0.86, 0.22},
+                 {0.72, 0.27},
+                 {0.63, 0.31},
+                 {0.65, 0.44},
+                 {0.66, 0.57},
+                 {0.6, 0.7},
+                 {0.52, 0.78},
+                 {0.44, 0.74},
+                 {0.38, 0.6},
+                 {0.37, 0.42},
+                 {0.42, 0.25},
+                 {0.48, 0.11},
+                 {0.58, 0.07},
+                 {0.7, 0.16}},
                 c[0]);
-    for (double y : {0.36, 0.44, 0.52, 0.6}) {
-        stroke_line(f, u, {{0.52, y}, {0.58, y + 0.02}}, c[1], 0.02);
+    for (double y : {0.4, 0.47, 0.54, 0.61}) {
+        stroke_line(f, u, {{0.56, y}, {0.63, y + 0.015}}, c[1], 0.018);  // the ridged belly
     }
-    eye(f, u, 0.56, 0.14, 0.03);
+    eye(f, u, 0.58, 0.16, 0.035);
 }
 
 void draw_starfish(const Frame& f, const Colours& c) {

@@ -72,6 +72,7 @@ std::vector<Drawing> shell_drawings() {
     all.push_back({"card", 1, [](const Frame& frame, const Colours& colours, Studio&) {
                        draw_card(frame, colours[0]);
                    }});
+    all.push_back({"sky", 0, [](const Frame& frame, const Colours&, Studio&) { draw_sky(frame); }});
     all.push_back({"title", 0, [](const Frame& frame, const Colours&, Studio& studio) {
                        draw_title(frame, studio);
                    }});

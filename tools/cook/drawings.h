@@ -38,7 +38,8 @@ std::vector<Drawing> all_drawings();
 void draw_named(const Frame& frame, std::string_view name, const std::vector<rt::Colour>& colours,
                 Studio& studio);
 
-// The title screen (title.cpp).
+// The title screen (title.cpp), and its sky alone: the menus' backdrop.
 void draw_title(const Frame& frame, Studio& studio);
+void draw_sky(const Frame& frame);
 
 }  // namespace cook

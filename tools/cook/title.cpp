@@ -43,6 +43,8 @@ constexpr rt::Colour sky_top = rt::rgb(0x7FD3FF);
 constexpr rt::Colour sky_bottom = rt::rgb(0xD4F1FF);
 constexpr rt::Colour ink = rt::rgb(0x1A2A6C);
 
+}  // namespace
+
 void draw_sky(const Frame& frame) {
     cairo_t* cr = frame.cr;
     cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, frame.height);
@@ -62,6 +64,8 @@ void draw_sky(const Frame& frame) {
     }
     cairo_fill(cr);
 }
+
+namespace {
 
 // A big tilted numeral in Andika with a white edge and a soft shadow.
 void draw_numeral(const Frame& frame, const Numeral& numeral, const Typeface& typeface) {
