@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cards/number_chains.h"
 #include "tests/numbers/numbers_fixture.h"
 
 namespace {
@@ -25,6 +26,10 @@ TEST_P(RoomVoices, SayTheirRoomsNumberOrLetterOnce) {
     EXPECT_EQ(sounds(), std::vector<PlayedSound>{heard(c.sound, c.priority, c.frame)});
 }
 
+std::string room_of(const testing::TestParamInfo<VoiceCase>& info) {
+    return info.param.room;
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, RoomVoices,
                          testing::Values(VoiceCase{"rm_tracing_num_0", "snd_numbers_00", 0, 15},
                                          VoiceCase{"rm_tracing_num_5", "snd_numbers_05", 0, 15},
@@ -42,7 +47,32 @@ INSTANTIATE_TEST_SUITE_P(Table, RoomVoices,
                                          VoiceCase{"rm_spellings_100", "snd_numbers_100", 1, 10},
                                          VoiceCase{"rm_tracing_alpha_a", "snd_alpha_a", 0, 15},
                                          VoiceCase{"rm_tracing_alpha_q", "snd_alpha_q", 0, 15},
-                                         VoiceCase{"rm_tracing_alpha_z", "snd_alpha_z", 0, 15}));
+                                         VoiceCase{"rm_tracing_alpha_z", "snd_alpha_z", 0, 15}),
+                         room_of);
+
+// Every row of the three tables, and names that only look like rooms of a chain.
+TEST(RoomVoiceTables, EveryRoomSaysItsOwnNumberAndNoOtherRoomHasARow) {
+    for (int n = 0; n <= 100; ++n) {
+        const std::string two = (n < 10 ? "0" : "") + std::to_string(n);
+        const std::string sound = "snd_numbers_" + two;
+        EXPECT_EQ(cards::room_voice_sound(cards::number_tracing_chain,
+                                          "rm_tracing_num_" + std::to_string(n)),
+                  sound);
+        if (n == 0) continue;
+        EXPECT_EQ(cards::room_voice_sound(cards::number_learning_chain, "rm_numbers_" + two),
+                  sound);
+        EXPECT_EQ(cards::room_voice_sound(cards::number_spelling_chain, "rm_spellings_" + two),
+                  sound);
+    }
+    for (const char* room : {"rm_numbers_1", "rm_numbers_00", "rm_numbers_101", "rm_numbers_",
+                             "rm_numbers_5x", "rm_spellings_0", "rm_main"}) {
+        EXPECT_EQ(cards::room_voice_sound(cards::number_learning_chain, room), std::nullopt)
+            << room;
+    }
+    for (const char* room : {"rm_tracing_num_07", "rm_tracing_num_101", "rm_tracing_num_-1"}) {
+        EXPECT_EQ(cards::room_voice_sound(cards::number_tracing_chain, room), std::nullopt) << room;
+    }
+}
 
 // A spot of the learning room's backdrop away from the numeral and the buttons.
 constexpr double bare_x = 600;

@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         RoomCase{"rm_shapes_example_07",
                  {"snd_star", "snd_christmas_star", "snd_magic_wand", "snd_Starfish"}},
         RoomCase{"rm_shapes_example_08",
-                 {"snd_triangle", "snd_hanger", "snd_sandwitch", "snd_signboard"}}));
+                 {"snd_triangle", "snd_hanger", "snd_sandwitch", "snd_signboard"}}),
+    [](const testing::TestParamInfo<RoomCase>& info) { return std::string(info.param.room); });
 
 TEST_F(ShapeExamples, AReleaseOnTheShapeSaysItAtOnceAndTheThingsStillComeOnTime) {
     enter("rm_shapes_example_01");

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cards/grow_in_tile.h"
+#include "rooms/app_catalogue.h"
 #include "tests/numbers/numbers_fixture.h"
 
 namespace {
@@ -78,12 +79,17 @@ TEST_P(GrowIn, TilesGrowOneAfterAnotherAndSpeakAtWidthPointFour) {
     for (const rt::Instance* tile : all) EXPECT_EQ(tile->xscale, c.scale);
 }
 
+std::string grow_room(const testing::TestParamInfo<GrowCase>& info) {
+    return info.param.room;
+}
+
 INSTANTIATE_TEST_SUITE_P(TargetScales, GrowIn,
                          testing::Values(GrowCase{"rm_spellings_20", "snd_numbers_20", 1, 67},
                                          GrowCase{"rm_spellings_21", "snd_numbers_21", 0.9, 60},
                                          GrowCase{"rm_spellings_22", "snd_numbers_22", 0.9, 60},
                                          GrowCase{"rm_spellings_23", "snd_numbers_23", 0.8, 54},
-                                         GrowCase{"rm_spellings_100", "snd_numbers_100", 0.8, 54}));
+                                         GrowCase{"rm_spellings_100", "snd_numbers_100", 0.8, 54}),
+                         grow_room);
 
 TEST(SpellingScale, ByRoom) {
     EXPECT_EQ(cards::spelling_target_scale("rm_spellings_01"), 1);
@@ -193,7 +199,10 @@ TEST_P(Wiggle, ASecondWiggleStartsWithAStillFrame) {
 INSTANTIATE_TEST_SUITE_P(TargetScales, Wiggle,
                          testing::Values(WiggleCase{"rm_spellings_03", 1},
                                          WiggleCase{"rm_spellings_21", 0.9},
-                                         WiggleCase{"rm_spellings_40", 0.8}));
+                                         WiggleCase{"rm_spellings_40", 0.8}),
+                         [](const testing::TestParamInfo<WiggleCase>& info) {
+                             return std::string(info.param.room);
+                         });
 
 // A press on the second frame of a tile's growing, at target scale 1: the height runs
 // ahead of the width until the width reaches full size on the tile's 74th frame.
@@ -237,6 +246,37 @@ TEST_F(Spelling, APressOnAFullSizeTileLeavesTheLaterTilesTimingAlone) {
               (std::vector<PlayedSound>{heard("snd_alpha_e", 1, 27 + 4 * 67),
                                         heard("snd_alpha_e", 1, 27 + 5 * 67)}));
     for (const rt::Instance* tile : tiles()) EXPECT_EQ(tile->xscale, 1.0);
+}
+
+TEST_F(Spelling, TwoTilesOfOneLetterWiggleAlone) {
+    enter("rm_spellings_03");  // "three": the e's are tiles 4 and 5
+    step_to(6 * 67 + 1);
+    press_tile_at(6 * 67 + 2, 4);
+    EXPECT_TRUE(letter(4).wiggling());
+    EXPECT_FALSE(letter(5).wiggling());
+    EXPECT_EQ(tiles()[5]->xscale, 1.0);
+}
+
+// Outside the spelling rooms: the number tile grows in silently, a letter tile still says
+// its letter, both at target scale 1.
+TEST(GrowInTiles, OutsideTheChainTheNumberTileIsSilentAndLettersStillSpeak) {
+    rt::Catalogue catalogue = rooms::app_catalogue();
+    catalogue.rooms.push_back(
+        {.name = "rm_elsewhere",
+         .placements = {{.type = "obj_num_spelling_audio",
+                         .x = 600,
+                         .y = 500,
+                         .picture = "spr_spell_number_7"},
+                        {.type = "obj_num_spell_k", .x = 1200, .y = 500, .xscale = 2}}});
+    harness::Sim sim(std::move(catalogue));
+    sim.goto_room("rm_elsewhere");
+    const std::int64_t start = sim.frame();
+    EXPECT_EQ(sim.first("obj_num_spell_k")->xscale, 0.0);  // placed at 2, starts at 0
+    sim.step(200);
+    const std::vector<PlayedSound> expected{{"snd_alpha_k", 1, start + 94}};
+    EXPECT_EQ(sim.sounds_since(start + 1), expected);
+    EXPECT_EQ(sim.first("obj_num_spelling_audio")->xscale, 1.0);
+    EXPECT_EQ(sim.first("obj_num_spell_k")->xscale, 1.0);
 }
 
 struct LastFramesCase {
@@ -288,6 +328,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, PressInTheLastFrames,
                                          LastFramesCase{"rm_spellings_21", 0.9, 60, 59},
                                          LastFramesCase{"rm_spellings_21", 0.9, 60, 60},
                                          LastFramesCase{"rm_spellings_40", 0.8, 54, 53},
-                                         LastFramesCase{"rm_spellings_40", 0.8, 54, 54}));
+                                         LastFramesCase{"rm_spellings_40", 0.8, 54, 54}),
+                         [](const testing::TestParamInfo<LastFramesCase>& info) {
+                             return std::string(info.param.room) + "_frame_" +
+                                    std::to_string(info.param.pressed_on);
+                         });
 
 }  // namespace
