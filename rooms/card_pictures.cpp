@@ -256,6 +256,7 @@ struct Pair {
     const char* art;
     const char* label;
     const char* word;
+    const char* card = white_card;  // the seasons stand on cards of their own colour
 };
 
 constexpr std::array pairs{
@@ -285,10 +286,10 @@ constexpr std::array pairs{
          "Knee"},
     Pair{"spr_body_parts_foot", "emoji:1f9b6", "spr_bp_saperate_foot", "Foot"},
     // seasons
-    Pair{"spr_spring", "emoji:1f337", "spr_spring_season_name", "Spring"},
-    Pair{"spr_summer", "emoji:2600", "spr_summer_season_name", "Summer"},
-    Pair{"spr_rainy", "emoji:2614", "spr_rainy_season_name", "Rainy season"},
-    Pair{"spr_winter", "emoji:26c4", "spr_winter_season_name", "Winter"},
+    Pair{"spr_spring", "emoji:1f337", "spr_spring_season_name", "Spring", "draw:card:E8F5E9"},
+    Pair{"spr_summer", "emoji:2600", "spr_summer_season_name", "Summer", "draw:card:FFF8D6"},
+    Pair{"spr_rainy", "emoji:2614", "spr_rainy_season_name", "Rainy season", "draw:card:E3ECF4"},
+    Pair{"spr_winter", "emoji:26c4", "spr_winter_season_name", "Winter", "draw:card:E6F4FB"},
 };
 
 // The calm backdrop of each kind of card room: a soft wash from its top colour to its
@@ -322,7 +323,7 @@ std::vector<rt::Picture> card_pictures() {
     }
     for (const Pair& p : pairs) {
         out.push_back(centred(p.picture, picture_width, picture_height,
-                              on_card(white_card, p.art, picture_width, picture_height)));
+                              on_card(p.card, p.art, picture_width, picture_height)));
         out.push_back(centred(p.label, label_width, label_height,
                               on_card(white_card, std::string("text:") + p.word + ":" + ink,
                                       label_width, label_height)));

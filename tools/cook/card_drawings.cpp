@@ -460,14 +460,15 @@ void draw_root(const Frame& f, const Colours& c) {
 
 void draw_cabbage(const Frame& f, const Colours& c) {
     const Unit u = unit_of(f);
-    filled_oval(f, u, 0.5, 0.54, 0.42, 0.38, c[1]);
-    filled_oval(f, u, 0.5, 0.52, 0.32, 0.3, c[0]);
-    filled_oval(f, u, 0.52, 0.46, 0.18, 0.17, lighter(c[0], 0.25));
-    // Veins fanning out from the bottom of the head.
-    for (double x : {0.2, 0.32, 0.5, 0.68, 0.8}) {
-        stroke_line(f, u, {{0.5, 0.88}, {0.5 + (x - 0.5) * 0.6, 0.6}, {x, 0.36}}, rt::rgb(0xF1F8E9),
-                    0.012);
+    // Outer leaves cupping a round head, its veins fanning up from the stalk.
+    filled_oval(f, u, 0.27, 0.6, 0.2, 0.3, c[1], -35);
+    filled_oval(f, u, 0.73, 0.6, 0.2, 0.3, c[1], 35);
+    filled_oval(f, u, 0.5, 0.52, 0.33, 0.32, c[0]);
+    for (double x : {0.26, 0.38, 0.5, 0.62, 0.74}) {
+        stroke_line(f, u, {{0.5, 0.84}, {0.5 + (x - 0.5) * 0.8, 0.55}, {x, 0.3}},
+                    lighter(c[0], 0.55), 0.018);
     }
+    shine(f, u, 0.36, 0.34, 0.06, 0.035);
 }
 
 void draw_chayote(const Frame& f, const Colours& c) {
