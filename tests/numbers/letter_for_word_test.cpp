@@ -54,10 +54,13 @@ struct ReleaseCase {
     std::vector<int> words;  // frames of the word
 };
 
+// At 38 the linking step and the asked-for word fall due in one frame; the linking step
+// runs first and moves the word to 88.
 TEST_P(LetterForWord, AReleaseAsksForTheWordTenFramesLaterUnlessTheLinkingStepComesFirst) {
     for (const ReleaseCase& r : std::vector<ReleaseCase>{{3, {13, 88}},
                                                          {20, {30, 88}},
                                                          {37, {47, 88}},
+                                                         {38, {88}},
                                                          {39, {88}},
                                                          {45, {88}},
                                                          {47, {88}},
