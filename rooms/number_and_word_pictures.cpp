@@ -72,8 +72,9 @@ void add_tracing(std::vector<rt::Picture>& out) {
     }
 }
 
-// What a word looks like: an emoji where Noto has the thing, else a drawing of ours, else
-// its word set large on the card (a labelled card, never an empty one).
+// What a word looks like: an emoji where Noto has the thing, else a drawing (the card sets'
+// own where they draw the thing, so that one word looks alike everywhere), else its word set
+// large on the card (a labelled card, never an empty one).
 struct Art {
     const char* picture;
     const char* word;
@@ -123,9 +124,9 @@ constexpr std::array<Art, 26> a_for_words{{
     {"spr_a_for_apple", "apple", "1f34e"},
     {"spr_b_for_banana", "banana", "1f34c"},
     {"spr_c_for_carrot", "carrot", "1f955"},
-    {"spr_d_for_dragon_fruit", "dragon fruit", "draw:thing_dragon_fruit"},
+    {"spr_d_for_dragon_fruit", "dragon fruit", "draw:dragon_fruit:E91E63:8BC34A"},
     {"spr_e_for_eggplant", "eggplant", "1f346"},
-    {"spr_f_for_figs", "figs", "draw:thing_figs"},
+    {"spr_f_for_figs", "figs", "draw:fig:6A1B9A:9C4DCC"},
     {"spr_g_for_grapes", "grapes", "1f347"},
     {"spr_h_for_honeydew", "honeydew", "1f348"},
     {"spr_i_for_indian_parsley", "indian parsley", "1f33f"},
@@ -137,7 +138,7 @@ constexpr std::array<Art, 26> a_for_words{{
     {"spr_o_for_orange", "orange", "1f34a"},
     {"spr_p_for_pumpkin", "pumpkin", "1f383"},
     {"spr_q_for_quince", "quince", "1f350"},
-    {"spr_r_for_radish", "radish", "draw:thing_radish"},
+    {"spr_r_for_radish", "radish", "draw:root:EC407A:4CAF50"},
     {"spr_s_for_strawberry", "strawberry", "1f353"},
     {"spr_t_for_tomato", "tomato", "1f345"},
     {"spr_u_for_ugli_fruit", "ugli fruit", "draw:thing_ugli_fruit"},
@@ -202,7 +203,7 @@ constexpr std::array<Art, 23> example_things{{
     {"spr_sha_exam_rhombus_sign_board", "sign board", "draw:thing_diamond_sign"},
     {"spr_sha_exam_christmas_star", "christmas star", "1f31f"},
     {"spr_sha_exam_magic_wand", "magic wand", "1fa84"},
-    {"spr_sha_exam_star_fish", "starfish", "draw:thing_starfish"},
+    {"spr_sha_exam_star_fish", "starfish", "draw:starfish:FF7043:FFCCBC"},
     {"spr_sha_exam_hanger", "hanger", "draw:thing_hanger"},
     {"spr_sha_exam_sandwitch", "sandwich", "1f96a"},
     {"spr_sha_exam_sing_board", "sign board", "26a0"},

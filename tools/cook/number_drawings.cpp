@@ -5,7 +5,6 @@
 #include <string>
 
 #include "tools/cook/drawings.h"
-#include "tools/cook/shape_paths.h"
 #include "tools/cook/text.h"
 
 namespace cook {
@@ -178,22 +177,6 @@ void draw_diamond_sign(cairo_t* cr, const Box& b) {
     cairo_stroke(cr);
 }
 
-// An orange starfish with a row of pale dots down each arm.
-void draw_starfish(cairo_t* cr, const Box& b) {
-    star_path(cr, b.inset(b.width * 0.04));
-    fill_and_outline(cr, rt::rgb(0xFF8A65), b.width);
-    const double cx = b.centre_x(), cy = b.centre_y() + b.width * 0.03;
-    for (int arm = 0; arm < 5; ++arm) {
-        const double a = -pi / 2 + arm * 2 * pi / 5;
-        for (int k = 1; k <= 3; ++k) {
-            ellipse_path(cr, cx + b.width * 0.1 * k * std::cos(a),
-                         cy + b.width * 0.1 * k * std::sin(a), b.width * 0.022, b.width * 0.022);
-            set_colour(cr, rt::rgb(0xFFE0B2));
-            cairo_fill(cr);
-        }
-    }
-}
-
 // A clothes hanger: a hook over a wire triangle.
 void draw_hanger(cairo_t* cr, const Box& b) {
     const double w = b.width, cx = b.centre_x();
@@ -212,7 +195,7 @@ void draw_hanger(cairo_t* cr, const Box& b) {
     cairo_stroke(cr);
 }
 
-// Helpers in the frame's square, in its units: a leaf, a petal, a small ellipse.
+// A leaf (or a petal, a blade): two curves from its base out to its tip and back.
 void leaf_path(cairo_t* cr, double x, double y, double length, double angle) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
@@ -284,36 +267,6 @@ void draw_xylophone(cairo_t* cr, const Box& b) {
     fill_and_outline(cr, rt::rgb(0xEF5350), w);
 }
 
-// A pink dragon fruit with green-tipped scales.
-void draw_dragon_fruit(cairo_t* cr, const Box& b) {
-    const double w = b.width, cx = b.centre_x(), cy = b.centre_y();
-    ellipse_path(cr, cx, cy, w * 0.3, w * 0.4);
-    fill_and_outline(cr, rt::rgb(0xEC407A), w);
-    for (int i = 0; i < 9; ++i) {
-        const double a = -pi / 2 + i * 2 * pi / 9;
-        leaf_path(cr, cx + w * 0.24 * std::cos(a), cy + w * 0.32 * std::sin(a), w * 0.14,
-                  a + pi / 5);
-        fill_and_outline(cr, rt::rgb(0x9CCC65), w);
-    }
-}
-
-// Two purple figs, pear-shaped, with short stalks.
-void draw_figs(cairo_t* cr, const Box& b) {
-    const double w = b.width;
-    for (int i = 0; i < 2; ++i) {
-        const double cx = b.x + w * (0.34 + 0.32 * i), base = b.y + w * (0.82 - 0.06 * i);
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx, base - w * 0.55);
-        cairo_curve_to(cr, cx + w * 0.08, base - w * 0.42, cx + w * 0.26, base - w * 0.25, cx,
-                       base);
-        cairo_curve_to(cr, cx - w * 0.26, base - w * 0.25, cx - w * 0.08, base - w * 0.42, cx,
-                       base - w * 0.55);
-        cairo_close_path(cr);
-        fill_and_outline(cr, rt::rgb(0x7B1FA2), w);
-        line(cr, cx, base - w * 0.55, cx + w * 0.03, base - w * 0.62, rt::rgb(0x558B2F), w * 0.03);
-    }
-}
-
 // A large green jackfruit covered in little bumps.
 void draw_jackfruit(cairo_t* cr, const Box& b) {
     const double w = b.width, cx = b.centre_x(), cy = b.centre_y();
@@ -332,18 +285,6 @@ void draw_jackfruit(cairo_t* cr, const Box& b) {
         }
     }
     line(cr, cx, cy - w * 0.38, cx, cy - w * 0.46, rt::rgb(0x6D4C41), w * 0.04);
-}
-
-// A round red radish with a thin white tail and green leaves.
-void draw_radish(cairo_t* cr, const Box& b) {
-    const double w = b.width, cx = b.centre_x(), cy = b.y + w * 0.58;
-    for (int i = -1; i <= 1; ++i) {
-        leaf_path(cr, cx, cy - w * 0.2, w * 0.34, -pi / 2 + i * 0.45);
-        fill_and_outline(cr, rt::rgb(0x66BB6A), w);
-    }
-    line(cr, cx, cy + w * 0.2, cx + w * 0.02, cy + w * 0.38, rt::rgb(0xF8BBD0), w * 0.02);
-    ellipse_path(cr, cx, cy, w * 0.24, w * 0.22);
-    fill_and_outline(cr, rt::rgb(0xE53935), w);
 }
 
 // An ugli fruit: a big, lumpy, green-yellow citrus with a short stalk.
@@ -409,15 +350,11 @@ constexpr std::array things{
     ThingDrawing{"thing_race_track", draw_race_track},
     ThingDrawing{"thing_square_clock", draw_square_clock},
     ThingDrawing{"thing_diamond_sign", draw_diamond_sign},
-    ThingDrawing{"thing_starfish", draw_starfish},
     ThingDrawing{"thing_hanger", draw_hanger},
     ThingDrawing{"thing_fan", draw_fan},
     ThingDrawing{"thing_nest", draw_nest},
     ThingDrawing{"thing_xylophone", draw_xylophone},
-    ThingDrawing{"thing_dragon_fruit", draw_dragon_fruit},
-    ThingDrawing{"thing_figs", draw_figs},
     ThingDrawing{"thing_jackfruit", draw_jackfruit},
-    ThingDrawing{"thing_radish", draw_radish},
     ThingDrawing{"thing_ugli_fruit", draw_ugli_fruit},
     ThingDrawing{"thing_vanilla", draw_vanilla},
     ThingDrawing{"thing_ximenia", draw_ximenia},
