@@ -9,6 +9,7 @@
 #include <string_view>
 #include <thread>
 
+#include "cook_sources.h"
 #include "tools/cook/canvas.h"
 #include "tools/cook/drawings.h"
 #include "tools/cook/recipe.h"
@@ -170,7 +171,7 @@ Tally cook_pictures(const std::vector<rt::Picture>& pictures, const std::filesys
     for (const rt::Picture& picture : pictures) {
         Job job{&picture,
                 dir / (picture.name + ".png"),
-                stamp_of(picture.recipe, "picture " + std::to_string(picture_version) + " " +
+                stamp_of(picture.recipe, std::string(picture_sources) + " " +
                                              std::to_string(picture.width) + "x" +
                                              std::to_string(picture.height) + " frames " +
                                              std::to_string(picture.frames)),

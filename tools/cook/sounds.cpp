@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cook_sources.h"
 #include "tools/cook/effects.h"
 #include "tools/cook/recipe.h"
 #include "tools/cook/sound_shaping.h"
@@ -62,7 +63,7 @@ Tally cook_sounds(const std::vector<rt::Sound>& sounds, const std::filesystem::p
     for (const rt::Sound& sound : sounds) {
         attempt(sound, [&] {
             Job job{&sound, parse_sound_recipe(sound.recipe), dir / (sound.name + ".wav"),
-                    stamp_of(sound.recipe, "sound " + std::to_string(sound_version) + " frames " +
+                    stamp_of(sound.recipe, std::string(sound_sources) + " frames " +
                                                std::to_string(sound.frames))};
             if (is_fresh(job.output, job.stamp)) {
                 ++tally.fresh;

@@ -6,14 +6,10 @@
 
 namespace cook {
 
-// Raised whenever the cooker would make a different file from the same recipe, so that
-// every item of that kind is cooked again: a new look of the drawings or the text, other
-// shaping or synthesis of the sounds.
-inline constexpr int picture_version = 3;
-inline constexpr int sound_version = 1;
-
 // The stamp of one item: a hash of the recipe and of everything else that decides the
-// file: its kind's version and the shape of the output (size and frames).
+// file: the shape of the output (size and frames) and a hash of the cooker's code that
+// makes that kind of item (cook_sources.h, written by the build), so that a change of how
+// the cooker draws or speaks cooks every picture or every sound again.
 std::string stamp_of(std::string_view recipe, std::string_view shape);
 
 // Whether the output exists and the stamp stored beside it is this one.
