@@ -10,7 +10,7 @@ namespace {
 
 // Sizes in room units: a card that stands alone in its room, a picture above its name
 // label, and the label.
-constexpr int card_size = 640;
+constexpr int card_size = 720;
 constexpr int phonics_size = 560;
 constexpr int picture_width = 760;
 constexpr int picture_height = 600;
