@@ -191,7 +191,11 @@ void SdlRenderer::draw(const DrawCommand& c) {
             SDL_SetTextureBlendMode(&texture, blend);
             SDL_SetTextureColorMod(&texture, colour.r, colour.g, colour.b);
             SDL_SetTextureAlphaMod(&texture, colour.a);
-            SDL_RenderCopyExF(r, &texture, &p.source, &p.target, p.angle, &p.centre, p.flip);
+            if (p.angle == 0 && p.flip == SDL_FLIP_NONE) {
+                SDL_RenderCopyF(r, &texture, &p.source, &p.target);  // the cheaper, common case
+            } else {
+                SDL_RenderCopyExF(r, &texture, &p.source, &p.target, p.angle, &p.centre, p.flip);
+            }
             break;
         }
         case DrawCommand::Kind::rect: {
