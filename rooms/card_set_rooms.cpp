@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -37,6 +36,10 @@ struct Pager {
 constexpr Pager pager{"obj_numbers_next_btn", "obj_numbers_previous_btn"};
 constexpr Pager shapes_pager{"obj_shapes_learn_next", "obj_shapes_learn_previous"};
 
+// What a room shows of its member: the card alone, the picture above its name label, the
+// colour above its name, or the phonics letter beside its word card.
+enum class Layout { alone, over_label, colour_over_name, beside_word };
+
 // One card activity: one room per member of its main set, each with that member and, where
 // the activity has one, the label of the same word beside it.
 struct Activity {
@@ -46,7 +49,8 @@ struct Activity {
     const char* close;  // the close button; none: the back button to the main menu
     const char* backdrop;
     const Set& (*cards)();
-    const Set& (*labels)() = nullptr;
+    Layout layout = Layout::alone;
+    const Set& (*labels)() = nullptr;  // for Layout::over_label
     Pager buttons = pager;
 };
 
@@ -57,13 +61,13 @@ const std::vector<Activity>& activities() {
         {"rm_abc_small_a", "rm_abc_small_", Naming::letters, "obj_alphabet_close", "spr_bg_letters",
          cards::small_letter_cards},
         {"rm_phonics_a", "rm_phonics_", Naming::letters, "obj_alphabet_close", "spr_bg_letters",
-         cards::phonics_letter_cards},
+         cards::phonics_letter_cards, Layout::beside_word},
         {"rm_color_learn_01", "rm_color_learn_", Naming::numbers, "obj_colors_close",
-         "spr_bg_colours", cards::colour_names},
+         "spr_bg_colours", cards::colour_names, Layout::colour_over_name},
         {"rm_color_exm_01", "rm_color_exm_", Naming::numbers, "obj_colors_close", "spr_bg_colours",
          cards::colour_examples},
         {"rm_shapes_learn_01", "rm_shapes_learn_", Naming::numbers, "obj_shapes_close",
-         "spr_bg_shapes", cards::shape_learning_cards, nullptr, shapes_pager},
+         "spr_bg_shapes", cards::shape_learning_cards, Layout::alone, nullptr, shapes_pager},
         {"rm_learn_fruits_01", "rm_learn_fruits_", Naming::numbers, "obj_FV_close", "spr_bg_fruits",
          cards::fruit_cards},
         {"rm_learn_01", "rm_learn_", Naming::numbers, "obj_FV_close", "spr_bg_fruits",
@@ -81,13 +85,13 @@ const std::vector<Activity>& activities() {
         {"rm_wild_01", "rm_wild_", Naming::numbers, "obj_animals_close", "spr_bg_meadow",
          cards::wild_animal_cards},
         {"rm_transport_01", "rm_transport_", Naming::numbers, "obj_transport_close", "spr_bg_sky",
-         cards::vehicle_pictures, cards::vehicle_names},
+         cards::vehicle_pictures, Layout::over_label, cards::vehicle_names},
         // Body parts and seasons are opened from the main menu: they are left, as the
         // sub-menus are, by the back button to it.
         {"rm_body_parts_01", "rm_body_parts_", Naming::numbers, nullptr, "spr_bg_home",
-         cards::body_part_cards, cards::body_part_labels},
+         cards::body_part_cards, Layout::over_label, cards::body_part_labels},
         {"rm_seasons_01", "rm_seasons_", Naming::numbers, nullptr, "spr_bg_sky",
-         cards::season_pictures, cards::season_names},
+         cards::season_pictures, Layout::over_label, cards::season_names},
     };
     return list;
 }
@@ -117,24 +121,28 @@ rt::Placement colour_picture(const CardMember& name) {
     return at(name.name, centre_x, picture_y);
 }
 
-// What a room shows of its member: the card alone, the picture over its label, the colour
-// over its name, or the phonics letter beside its word card.
 void place_cards(const Activity& a, std::size_t index, std::vector<rt::Placement>& out) {
     const CardMember& card = a.cards()[index];
-    if (a.labels != nullptr) {
-        out.push_back(at(card.name, centre_x, picture_y));
-        out.push_back(at(a.labels()[index].name, centre_x, label_y));
-    } else if (a.cards == cards::colour_names) {
-        out.push_back(colour_picture(card));
-        out.push_back(at(card.name, centre_x, label_y));
-    } else if (a.cards == cards::phonics_letter_cards) {
-        const auto word = phonics_word_card(static_cast<char>('a' + index));
-        out.push_back(at(card.name, word ? phonics_letter_x : centre_x, centre_y));
-        if (word) {
-            out.push_back(*word);
+    switch (a.layout) {
+        case Layout::alone:
+            out.push_back(at(card.name, centre_x, centre_y));
+            break;
+        case Layout::over_label:
+            out.push_back(at(card.name, centre_x, picture_y));
+            out.push_back(at(a.labels()[index].name, centre_x, label_y));
+            break;
+        case Layout::colour_over_name:
+            out.push_back(colour_picture(card));
+            out.push_back(at(card.name, centre_x, label_y));
+            break;
+        case Layout::beside_word: {
+            const auto word = phonics_word_card(static_cast<char>('a' + index));
+            out.push_back(at(card.name, word ? phonics_letter_x : centre_x, centre_y));
+            if (word) {
+                out.push_back(*word);
+            }
+            break;
         }
-    } else {
-        out.push_back(at(card.name, centre_x, centre_y));
     }
 }
 
