@@ -135,19 +135,25 @@ Cell on_tile(const Cell& cell) {
 Cell tile(const char* line, const char* colour) {
     return on_tile(text(line, colour));
 }
-const Cell question = emoji("2753");
-const Cell pencil = emoji("270f");
+Cell question() {
+    return emoji("2753");
+}
+Cell pencil() {
+    return emoji("270f");
+}
 // A pale character to be traced over.
 Cell traced(const char* line) {
     return text(line, "90CAF9");
 }
 
-const Content one_two_three = row({text("1", red), text("2", blue), text("3", green)});
+Content one_two_three() {
+    return row({text("1", red), text("2", blue), text("3", green)});
+}
 
 std::vector<rt::Picture> box_pictures() {
     return {
         box_picture("rm_main",
-                    {{one_two_three, "Numbers", orange},
+                    {{one_two_three(), "Numbers", orange},
                      {row({text("A", red), text("B", blue), text("C", green)}), "Alphabet", blue},
                      {row({emoji("1f3a8")}), "Colours", pink},
                      {row({shape("circle", red), shape("square", blue), shape("triangle", green)}),
@@ -161,11 +167,11 @@ std::vector<rt::Picture> box_pictures() {
                       "Seasons", blue}}),
         box_picture(
             "rm_sub1",
-            {{one_two_three, "Numbers", orange},
+            {{one_two_three(), "Numbers", orange},
              {row({text("1", red), tile("o", ink), tile("n", ink), tile("e", ink)}), "Spelling",
               blue},
-             {row({traced("7"), pencil}), "Tracing", teal},
-             {row({question, tile("2", red), tile("5", blue), tile("8", green)}), "Quiz", purple},
+             {row({traced("7"), pencil()}), "Tracing", teal},
+             {row({question(), tile("2", red), tile("5", blue), tile("8", green)}), "Quiz", purple},
              {row({tile("1", red), tile("2", blue), tile("3", green), tile("?", ink)}), "Sequence",
               pink},
              {row({text("2", red), text("+", ink), text("3", blue)}), "Maths", green},
@@ -177,9 +183,9 @@ std::vector<rt::Picture> box_pictures() {
             "rm_sub2",
             {{row({text("A", red), text("B", blue), text("C", green)}), "Capital letters", blue},
              {row({text("a", red), text("b", blue), text("c", green)}), "Small letters", orange},
-             {row({traced("A"), pencil}), "Tracing", teal},
+             {row({traced("A"), pencil()}), "Tracing", teal},
              {row({text("A", red), emoji("1f34e")}), "Phonics", green},
-             {row({question, tile("M", red), tile("B", blue), tile("S", green)}), "Quiz", purple},
+             {row({question(), tile("M", red), tile("B", blue), tile("S", green)}), "Quiz", purple},
              {row({tile("A", red), tile("B", blue), tile("C", green), tile("?", ink)}), "Sequence",
               pink}}),
         box_picture(
@@ -188,7 +194,7 @@ std::vector<rt::Picture> box_pictures() {
               "Colours", pink},
              {row({emoji("1f353"), emoji("1f34c"), emoji("1f966")}), "Colour examples", orange},
              {row({emoji("1f50d"), shape("circle", green)}), "Find the colour", blue},
-             {row({question, on_tile(shape("circle", red)), on_tile(shape("circle", "FDD835")),
+             {row({question(), on_tile(shape("circle", red)), on_tile(shape("circle", "FDD835")),
                    on_tile(shape("circle", blue))}),
               "Quiz", purple}}),
         box_picture(
@@ -201,7 +207,7 @@ std::vector<rt::Picture> box_pictures() {
                     {{row({emoji("1f34e"), emoji("1f34c"), emoji("1f347")}), "Fruits", red},
                      {row({emoji("1f955"), emoji("1f966"), emoji("1f33d")}), "Vegetables", green},
                      {row({text("A", red), emoji("1f34e")}), "A for apple", orange},
-                     {row({question, on_tile(emoji("1f34e")), on_tile(emoji("1f34c")),
+                     {row({question(), on_tile(emoji("1f34e")), on_tile(emoji("1f34c")),
                            on_tile(emoji("1f955"))}),
                       "Quiz", purple}}),
         box_picture("rm_sub6", {{row({emoji("1f426")}), "Birds", blue},
