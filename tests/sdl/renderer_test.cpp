@@ -117,6 +117,26 @@ TEST_P(SdlRendererTest, AnUnchangedFrameIsNotDrawnAgain) {
     EXPECT_EQ(pixel(105, 50), red);
 }
 
+TEST_P(SdlRendererTest, ASurfaceAndPicturesOutliveALostGpuDevice) {
+    const rt::SurfaceId canvas = r().surface_create(100, 100);
+    r().surface_set_target(canvas);
+    r().fill_rect(0, 0, 100, 100, red, 1);
+    r().surface_reset_target();
+    const auto frame = [&] {
+        r().begin_frame();
+        r().draw_surface(canvas, 0, 0);
+        r().draw_picture(halves, 0, 200, 0, 1, 1, 0, rt::white, 1);
+        r().end_frame(1920, 1080);
+    };
+    frame();
+    r().forget_textures();  // as on SDL_RENDER_DEVICE_RESET
+    frame();
+    EXPECT_TRUE(r().surface_exists(canvas));
+    EXPECT_EQ(r().frames_shown(), 2);
+    EXPECT_EQ(pixel(50, 50), red);
+    EXPECT_EQ(pixel(275, 25), blue);
+}
+
 TEST_P(SdlRendererTest, TheRoomIsLetterboxedAndThePointerIsInRoomUnits) {
     platform.reset();
     platform.emplace(rt::SdlSettings{.assets = make_assets(), .width = 1000, .height = 1000});
