@@ -11,8 +11,8 @@ namespace {
 // Each letter's name as the voice should say it, so that "a" is said as the letter's name
 // and not as the article.
 constexpr std::array<const char*, 26> letter_names{
-    "ay",  "bee", "see", "dee", "ee",         "eff",  "jee", "aitch", "eye",
-    "jay", "kay", "ell", "em",  "en",         "oh",   "pee", "cue",   "are",
+    "ay",  "bee", "see", "dee", "ee",         "eff",  "jee", "aych", "eye",
+    "jay", "kay", "ell", "em",  "en",         "oh",   "pee", "cue",  "are",
     "ess", "tee", "you", "vee", "double you", "ecks", "why", "zee"};
 
 // A letter's voice is followed by the next word of a letter-for-word card 40 frames later,
