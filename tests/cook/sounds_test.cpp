@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -185,6 +186,23 @@ TEST(SoundFailures, EachBadRecipeIsNamedAndTheOthersAreCooked) {
     EXPECT_FALSE(fs::exists(dir.path() / "snd_too_long.wav.stamp"));
     const cook::Tally again = cook::cook_sounds({sounds[0]}, dir.path());
     EXPECT_EQ(again.failures.size(), 1u);
+}
+
+// Without Festival on the path no voice is cooked, and the failure names the first sound
+// and the package to install.
+TEST(SoundFailures, AMissingVoiceNamesTheSoundAndThePackage) {
+    const cook_test::TempDir dir("no-festival");
+    const std::string path = std::getenv("PATH");
+    ::setenv("PATH", dir.path().c_str(), 1);
+    const cook::Tally tally = cook::cook_sounds(
+        {{"snd_first", 60, "say:one"}, {"snd_second", 60, "say:two"}}, dir.path());
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(tally.cooked, 0);
+    ASSERT_EQ(tally.failures.size(), 1u);
+    EXPECT_TRUE(tally.failures[0].starts_with("snd_first: festival wrote no recording of \"one\""))
+        << tally.failures[0];
+    EXPECT_NE(tally.failures[0].find("install festival and festvox-us-slt-hts"), std::string::npos)
+        << tally.failures[0];
 }
 
 }  // namespace

@@ -83,9 +83,16 @@ Tally cook_sounds(const std::vector<rt::Sound>& sounds, const std::filesystem::p
     if (voices.empty()) return tally;
     std::vector<std::string> texts;
     for (const Job& job : voices) texts.push_back(job.recipe.text);
-    const std::vector<Audio> recordings = speak(texts, dir / "festival-work");
-    for (std::size_t i = 0; i < voices.size(); ++i) {
-        finish(voices[i], shape_recording(recordings[i]), tally);
+    try {
+        const std::vector<Audio> recordings = speak(texts, dir / "festival-work");
+        for (std::size_t i = 0; i < voices.size(); ++i) {
+            finish(voices[i], shape_recording(recordings[i]), tally);
+        }
+    } catch (const SpeakError& error) {
+        // No voice is cooked; the message names the sound the voice stopped at.
+        const std::string name =
+            error.index < voices.size() ? voices[error.index].sound->name : "voices";
+        tally.failures.push_back(name + ": " + error.what());
     }
     return tally;
 }

@@ -43,14 +43,23 @@ std::vector<Audio> speak(const std::vector<std::string>& texts,
     }
     const std::filesystem::path script = work_dir / "speak.scm";
     std::ofstream(script) << festival_script(utterances);
-    run_program({"festival", "-b", script.string()}, std::string(festival_packages));
+    std::string failure;
+    try {
+        run_program({"festival", "-b", script.string()}, std::string(festival_packages));
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
     std::vector<Audio> recordings;
-    for (const Utterance& u : utterances) {
+    for (std::size_t i = 0; i < utterances.size(); ++i) {
+        const Utterance& u = utterances[i];
+        // The first text without a recording is where the voice stopped.
         if (!std::filesystem::exists(u.file)) {
-            throw std::runtime_error("festival wrote no recording of \"" + u.text + "\"");
+            throw SpeakError(i, "festival wrote no recording of \"" + u.text + "\"" +
+                                    (failure.empty() ? "" : " (" + failure + ")"));
         }
         recordings.push_back(read_wav(u.file));
     }
+    if (!failure.empty()) throw SpeakError(utterances.size(), failure);
     // Kept when anything fails above, so that the script and recordings can be looked at.
     std::filesystem::remove_all(work_dir);
     return recordings;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +22,16 @@ std::string scheme_string(std::string_view text);
 // The Festival script that picks the voice and speaks each utterance into its file.
 std::string festival_script(const std::vector<Utterance>& utterances);
 
+// Festival failed; `index` is the first text it left without a recording (the count of
+// texts when it failed after recording them all).
+struct SpeakError : std::runtime_error {
+    SpeakError(std::size_t index, const std::string& what)
+        : std::runtime_error(what), index(index) {}
+    std::size_t index;
+};
+
 // Speaks every text with the voice in one Festival process, working in `work_dir`, and
-// returns the raw recordings in order.
+// returns the raw recordings in order; a failure is a SpeakError.
 std::vector<Audio> speak(const std::vector<std::string>& texts,
                          const std::filesystem::path& work_dir);
 
