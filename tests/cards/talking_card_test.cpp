@@ -243,14 +243,15 @@ TEST_F(TalkingCard, APressNeverTouchesADueVoice) {
 }
 
 TEST_F(TalkingCard, CardsThatDoNotGrowKeepTheirSizeWhateverThePointerDoes) {
-    open({card("obj_shapes_learn_star", left_x), card("obj_spring", right_x)});
-    for (const char* type : {"obj_shapes_learn_star", "obj_spring"}) {
+    open({card("obj_shapes_learn_star", 300), card("obj_color_exm_green", 960),
+          card("obj_spring", 1620)});
+    for (const char* type : {"obj_shapes_learn_star", "obj_color_exm_green", "obj_spring"}) {
         rt::Instance& c = sim->only(type);
         const double x = c.x;
         sim->press(x, mid_y);
         sim->step();
         EXPECT_DOUBLE_EQ(c.xscale, 1.0) << type;
-        sim->move(x + 700, 100);
+        sim->move(x, 1060);
         sim->step();
         sim->move(x, mid_y);
         sim->step();
