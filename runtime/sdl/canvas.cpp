@@ -47,7 +47,7 @@ Canvas::Canvas(int width, int height) : canvas_(make_painter(width, height)) {}
 void Canvas::clear() {
     SDL_RenderFlush(canvas_.renderer.get());
     SDL_FillRect(canvas_.pixels.get(), nullptr, 0);
-    ++version_;
+    touch({0, 0, width(), height()});
 }
 
 const SDL_Surface& Canvas::pixels() {
@@ -55,12 +55,31 @@ const SDL_Surface& Canvas::pixels() {
     return *canvas_.pixels;
 }
 
+void Canvas::touch(SDL_Rect box) {
+    ++version_;
+    const SDL_Rect whole{0, 0, width(), height()};
+    if (!SDL_IntersectRect(&box, &whole, &box)) {
+        return;
+    }
+    if (SDL_RectEmpty(&changed_)) {
+        changed_ = box;
+    } else {
+        SDL_UnionRect(&changed_, &box, &changed_);
+    }
+}
+
+SDL_Rect Canvas::take_changes() {
+    const SDL_Rect changed = changed_;
+    changed_ = {};
+    return changed;
+}
+
 // Normal blending draws straight into the pixels. Subtract draws the shape onto a clear
 // layer and takes the layer away from the pixels under it: every channel, alpha included,
 // becomes c × (1 - s), so white at full alpha leaves the canvas transparent there.
 template <class Draw>
 void Canvas::paint(BlendMode mode, SDL_Rect box, Draw&& draw) {
-    ++version_;
+    touch(box);
     if (mode == BlendMode::normal) {
         SDL_SetRenderDrawBlendMode(canvas_.renderer.get(), SDL_BLENDMODE_BLEND);
         draw(canvas_.renderer.get());

@@ -28,6 +28,9 @@ public:
 
     // The pixels with every drawing so far in them.
     const SDL_Surface& pixels();
+    // The box around what changed since the last call (empty when nothing did), so that a
+    // shown copy need only update that part.
+    SDL_Rect take_changes();
 
 private:
     struct Painter {
@@ -38,10 +41,12 @@ private:
     template <class Draw>
     void paint(BlendMode mode, SDL_Rect box, Draw&& draw);
     void subtract_layer(const SDL_Rect& box);
+    void touch(SDL_Rect box);
 
     Painter canvas_;
     Painter layer_;  // a subtracted shape is drawn here first, made when first needed
     std::uint64_t version_ = 0;
+    SDL_Rect changed_{};
 };
 
 }  // namespace rt

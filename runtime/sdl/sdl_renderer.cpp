@@ -264,14 +264,15 @@ SDL_Surface& SdlRenderer::pixels_of(const Picture& picture) {
     return *slot;
 }
 
-// A canvas is shown through a texture, updated from its pixels when they have changed.
+// A canvas is shown through a texture, updated from the part of its pixels that changed.
 SDL_Texture* SdlRenderer::texture_of(SurfaceId id) {
     const auto it = surfaces_.find(id);
     if (it == surfaces_.end()) {
         return nullptr;
     }
     Surface& s = it->second;
-    if (!s.texture) {
+    const bool fresh = !s.texture;
+    if (fresh) {
         s.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_STREAMING, s.canvas.width(),
                                           s.canvas.height()));
@@ -283,7 +284,15 @@ SDL_Texture* SdlRenderer::texture_of(SurfaceId id) {
     }
     if (s.shown_version != s.canvas.version()) {
         const SDL_Surface& pixels = s.canvas.pixels();
-        SDL_UpdateTexture(s.texture.get(), nullptr, pixels.pixels, pixels.pitch);
+        SDL_Rect changed = s.canvas.take_changes();
+        if (fresh) {
+            changed = {0, 0, pixels.w, pixels.h};
+        }
+        if (!SDL_RectEmpty(&changed)) {
+            const auto* first = static_cast<const Uint8*>(pixels.pixels) +
+                                changed.y * pixels.pitch + changed.x * pixels.format->BytesPerPixel;
+            SDL_UpdateTexture(s.texture.get(), &changed, first, pixels.pitch);
+        }
         s.shown_version = s.canvas.version();
     }
     return s.texture.get();

@@ -117,6 +117,23 @@ TEST_P(SdlRendererTest, AnUnchangedFrameIsNotDrawnAgain) {
     EXPECT_EQ(pixel(105, 50), red);
 }
 
+TEST_P(SdlRendererTest, AStrokeAfterTheSurfaceWasShownAppears) {
+    const rt::SurfaceId canvas = r().surface_create(400, 400);
+    const auto frame = [&](double x) {
+        r().surface_set_target(canvas);
+        r().fill_circle(x, 200, 20, red, 1);
+        r().surface_reset_target();
+        r().begin_frame();
+        r().draw_surface(canvas, 0, 0);
+        r().end_frame(1920, 1080);
+    };
+    frame(100);
+    frame(300);
+    EXPECT_EQ(pixel(100, 200), red);
+    EXPECT_EQ(pixel(300, 200), red);
+    EXPECT_EQ(pixel(200, 200), rt::white);
+}
+
 TEST_P(SdlRendererTest, ASurfaceAndPicturesOutliveALostGpuDevice) {
     const rt::SurfaceId canvas = r().surface_create(100, 100);
     r().surface_set_target(canvas);
