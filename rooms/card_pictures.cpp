@@ -13,7 +13,7 @@ namespace {
 constexpr int card_size = 720;
 constexpr int phonics_size = 560;
 constexpr int picture_width = 760;
-constexpr int picture_height = 600;
+constexpr int picture_height = 560;
 constexpr int label_width = 680;
 constexpr int label_height = 190;
 

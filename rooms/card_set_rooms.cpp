@@ -13,11 +13,11 @@ using cards::CardMember;
 using Set = std::vector<CardMember>;
 
 // Where things stand in a card room: one card large in the middle, or a picture above
-// its name label; the paging buttons at mid-height by the side edges, clear of the close
-// button's corner.
+// its name label, high enough that a pressed picture, 0.3 larger, stays clear of the label;
+// the paging buttons at mid-height by the side edges, clear of the close button's corner.
 constexpr double centre_x = 960;
 constexpr double centre_y = 560;
-constexpr double picture_y = 470;
+constexpr double picture_y = 440;
 constexpr double label_y = 900;
 constexpr double previous_x = 150;
 constexpr double next_x = 1770;

@@ -13,7 +13,7 @@ class TransportBodySeason : public CardBench {};
 
 // In the transport rooms the picture stands above its name label.
 constexpr double picture_x = 960;
-constexpr double picture_y = 470;
+constexpr double picture_y = 440;
 constexpr double label_y = 900;
 
 TEST_F(TransportBodySeason, APressOnAVehicleSilencesEverySoundAlsoWhenLiftedElsewhere) {
