@@ -2,6 +2,9 @@
 // back, and left by its way back to the menu that opened it.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "cards/talking_card.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -60,19 +63,24 @@ protected:
         sim.tap(b.x, b.y);
         sim.step(25);
     }
-    // What every room of the chain holds: its cards, its way back, and the paging buttons
-    // that lead to a room of the same chain.
+    // What every room of the chain holds: cards that no other room of the chain shows, its
+    // way back, and the paging buttons that lead to a room of the same chain.
     void check_room(const Chain& c, int index) {
         SCOPED_TRACE(sim.room());
-        int cards = 0;
+        std::string cards;
         for (const auto& inst : sim.game().instances()) {
-            if (dynamic_cast<const cards::TalkingCard*>(inst.get()) != nullptr) ++cards;
+            if (dynamic_cast<const cards::TalkingCard*>(inst.get()) != nullptr) {
+                cards += inst->type().name + " ";
+            }
         }
-        EXPECT_GE(cards, 1);
+        EXPECT_FALSE(cards.empty());
+        EXPECT_TRUE(shown.insert(cards).second) << cards << "already shown";
         EXPECT_EQ(sim.all(c.way_back).size(), 1u);
         EXPECT_EQ(sim.all(c.previous).size(), index > 0 ? 1u : 0u);
         EXPECT_EQ(sim.all(c.next).size(), index + 1 < c.rooms ? 1u : 0u);
     }
+
+    std::set<std::string> shown;
 };
 
 TEST_P(CardRooms, OpenFromTheMenuPageToTheEndAndBackAndLeave) {
