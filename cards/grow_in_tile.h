@@ -7,6 +7,7 @@
 
 #include "runtime/instance.h"
 #include "runtime/object_type.h"
+#include "shell/wiggle.h"
 
 namespace cards {
 
@@ -65,8 +66,6 @@ const std::vector<LetterTileMember>& letter_tile_members();
 class LetterTile final : public GrowInTile {
 public:
     static constexpr int wiggles = 2;
-    static constexpr double spd = 0.01;
-    static constexpr double range = 0.05;
 
     explicit LetterTile(const LetterTileMember& member) : member_(member) {}
 
@@ -80,15 +79,9 @@ protected:
     std::optional<std::string> voice() const override { return member_.sound; }
 
 private:
-    enum class Phase { y, n, x };
-    void wiggle_step();
-    double toward_target(double scale) const;
-
     const LetterTileMember& member_;
     bool wiggle_ = false;
-    int wiggled_ = 0;
-    Phase dir_ = Phase::y;
-    Phase dir_next_ = Phase::x;
+    shell::Wiggle shape_{wiggles};
 };
 
 // obj_buttons, obj_num_spelling_audio and the 26 letter tiles.

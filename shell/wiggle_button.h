@@ -6,6 +6,7 @@
 
 #include "runtime/instance.h"
 #include "shell/button_action.h"
+#include "shell/wiggle.h"
 
 namespace shell {
 
@@ -35,18 +36,12 @@ public:
     void on_countdown(int index) override;
 
 private:
-    enum class Phase { y, n, x };
-    void wiggle_step();
     void act();
-    double toward_rest(double scale) const;
 
     const WiggleMember& member_;
     bool wiggle_ = false;
-    int wiggles_ = 1;
-    double spd_ = 0.01;
-    double range_ = 0.05;
-    Phase dir_ = Phase::y;
-    Phase dir_next_ = Phase::x;
+    // One cycle, once: a used button comes back to rest and acts at once.
+    Wiggle shape_{1};
 };
 
 }  // namespace shell
