@@ -27,19 +27,19 @@ struct Preset {
 // The eight presets. A preset that grows on a press goes back to its rest scales on a
 // release over it and when the pointer leaves it.
 namespace presets {
-inline constexpr Preset growing_card{8, 1, PressReaction::grow, StopScope::own_sound, 4, false};
-inline constexpr Preset tap_only_card{std::nullopt,         1, PressReaction::grow,
-                                      StopScope::own_sound, 4, false};
-inline constexpr Preset still_card{8, 1, PressReaction::none, StopScope::own_sound, 4, false};
-inline constexpr Preset bobbing_card{8, 1, PressReaction::none, StopScope::own_sound, 4, true};
-inline constexpr Preset name_label{std::nullopt,          1,  PressReaction::grow,
-                                   StopScope::all_sounds, 10, false};
-inline constexpr Preset body_part_card{10, 1,    PressReaction::grow, StopScope::all_sounds,
-                                       10, false};
-inline constexpr Preset season_picture{10, 1,    PressReaction::none, StopScope::all_sounds,
-                                       10, false};
-inline constexpr Preset vehicle_picture{
-    15, 0, PressReaction::stop_all_sounds, StopScope::nothing, 15, false};
+using enum PressReaction;
+using enum StopScope;
+// clang-format off
+// Each row: first voice, priority, press, stops, replay, bob.
+inline constexpr Preset growing_card    {8,            1,  grow,            own_sound,  4,  false};
+inline constexpr Preset tap_only_card   {std::nullopt, 1,  grow,            own_sound,  4,  false};
+inline constexpr Preset still_card      {8,            1,  none,            own_sound,  4,  false};
+inline constexpr Preset bobbing_card    {8,            1,  none,            own_sound,  4,  true};
+inline constexpr Preset name_label      {std::nullopt, 1,  grow,            all_sounds, 10, false};
+inline constexpr Preset body_part_card  {10,           1,  grow,            all_sounds, 10, false};
+inline constexpr Preset season_picture  {10,           1,  none,            all_sounds, 10, false};
+inline constexpr Preset vehicle_picture {15,           0,  stop_all_sounds, nothing,    15, false};
+// clang-format on
 }  // namespace presets
 
 // One card type: its name, its one sound, its preset, its picture, and the depth it takes
