@@ -174,7 +174,7 @@ constexpr std::array things{
     Thing{"spr_keera", "emoji:1f952"},
     Thing{"spr_ladies_finger", "draw:okra:7CB342:558B2F"},
     Thing{"spr_lemon", "emoji:1f34b"},
-    Thing{"spr_mashroom", "emoji:1f344"},
+    Thing{"spr_mashroom", "draw:mushroom:A1785C:F3E5D0"},
     Thing{"spr_onion", "emoji:1f9c5"},
     Thing{"spr_potato", "emoji:1f954"},
     Thing{"spr_pumpkin", "draw:pumpkin:FB8C00:558B2F"},

@@ -519,6 +519,25 @@ void draw_okra(const Frame& f, const Colours& c) {
     stroke_line(f, u, {{0.2, 0.22}, {0.12, 0.14}}, c[1], 0.035);
 }
 
+// A button mushroom, as sold to eat: a brown cap over a pale stem.
+void draw_mushroom(const Frame& f, const Colours& c) {
+    const Unit u = unit_of(f);
+    cairo_t* cr = f.cr;
+    cairo_new_path(cr);
+    rounded_rectangle_path(cr, {u.x(0.38), u.y(0.46), u.s(0.24), u.s(0.42)}, u.s(0.08));
+    part(f, c[1]);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, u.x(0.5), u.y(0.52));
+    cairo_scale(cr, u.s(0.4), u.s(0.36));
+    cairo_arc(cr, 0, 0, 1, pi, 2 * pi);
+    cairo_restore(cr);
+    cairo_curve_to(cr, u.x(0.9), u.y(0.6), u.x(0.1), u.y(0.6), u.x(0.1), u.y(0.52));
+    cairo_close_path(cr);
+    part(f, c[0]);
+    shine(f, u, 0.36, 0.3, 0.08, 0.04);
+}
+
 void draw_pumpkin(const Frame& f, const Colours& c) {
     const Unit u = unit_of(f);
     stroke_line(f, u, {{0.5, 0.32}, {0.52, 0.2}, {0.6, 0.14}}, c[1], 0.06);
@@ -800,6 +819,7 @@ constexpr std::array things{
     Thing{"chilli", 2, draw_chilli},
     Thing{"okra", 2, draw_okra},
     Thing{"pumpkin", 2, draw_pumpkin},
+    Thing{"mushroom", 2, draw_mushroom},
     Thing{"ginger", 2, draw_ginger},
     Thing{"bitter_gourd", 2, draw_bitter_gourd},
     Thing{"cauliflower", 2, draw_cauliflower},
