@@ -168,12 +168,21 @@ void SdlRenderer::end_frame(int room_width, int room_height) {
 }
 
 void SdlRenderer::draw_list(const DrawList& list) {
-    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);  // the letterbox bars
-    SDL_RenderClear(renderer_.get());
-    SDL_SetRenderDrawColor(renderer_.get(), 255, 255, 255, 255);
-    const SDL_Rect room{0, 0, room_width_, room_height_};
-    SDL_RenderFillRect(renderer_.get(), &room);
+    SDL_Renderer* r = renderer_.get();
+    // The room is white; where the window has another shape, bars of black stand beside it.
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    const bool letterboxed = std::int64_t{w} * room_height_ != std::int64_t{h} * room_width_;
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    const Uint8 clear = letterboxed ? 0 : 255;
+    SDL_SetRenderDrawColor(r, clear, clear, clear, 255);
+    SDL_RenderClear(r);
+    if (letterboxed) {
+        SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+        const SDL_Rect room{0, 0, room_width_, room_height_};
+        SDL_RenderFillRect(r, &room);
+    }
     for (const DrawCommand& c : list) {
         draw(c);
     }
