@@ -2,6 +2,7 @@
 // off-screen surface, where mirrored and turned pictures land, and unchanged frames.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +22,9 @@ constexpr rt::Colour blue = rt::rgb(0x0000ff);
 const rt::Picture halves{"spr_halves", 100, 50, 0, 0, 1, ""};
 
 fs::path make_assets() {
-    const fs::path dir = fs::path(testing::TempDir()) / "sdl_renderer_assets";
+    // ctest runs each case in its own process, side by side: one folder per process.
+    const fs::path dir =
+        fs::path(testing::TempDir()) / ("sdl_renderer_assets_" + std::to_string(::getpid()));
     fs::create_directories(dir / "pictures");
     rt::SdlOwned<SDL_Surface> pixels(
         SDL_CreateRGBSurfaceWithFormat(0, 100, 50, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -39,10 +42,16 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("SDL_RENDER_DRIVER", GetParam(), 1);
-        platform.emplace(rt::SdlSettings{.assets = make_assets(), .width = 1920, .height = 1080});
+        platform.emplace(rt::SdlSettings{.assets = assets, .width = 1920, .height = 1080});
         if (std::string(r().driver()) != GetParam()) {
             GTEST_SKIP() << "no " << GetParam() << " renderer here";
         }
+    }
+
+    void TearDown() override {
+        shot.reset();
+        platform.reset();
+        fs::remove_all(assets);
     }
 
     rt::SdlRenderer& r() { return platform->sdl_renderer(); }
@@ -56,6 +65,7 @@ protected:
         return rt::rgb(p & 0xffffff);
     }
 
+    const fs::path assets = make_assets();
     std::optional<rt::SdlPlatform> platform;
     rt::SdlOwned<SDL_Surface> shot;
 };
