@@ -68,6 +68,13 @@ rt::Colour darker(rt::Colour colour, double amount) {
     return {scale(colour.r), scale(colour.g), scale(colour.b)};
 }
 
+rt::Colour lighter(rt::Colour colour, double amount) {
+    const auto mix = [amount](std::uint8_t c) {
+        return static_cast<std::uint8_t>(std::lround(c + (255 - c) * amount));
+    };
+    return {mix(colour.r), mix(colour.g), mix(colour.b)};
+}
+
 void rounded_rectangle_path(cairo_t* cr, const Box& box, double radius) {
     const double r = std::min({radius, box.width / 2, box.height / 2});
     const double right = box.x + box.width;
@@ -79,6 +86,40 @@ void rounded_rectangle_path(cairo_t* cr, const Box& box, double radius) {
     cairo_arc(cr, box.x + r, bottom - r, r, quarter, 2 * quarter);
     cairo_arc(cr, box.x + r, box.y + r, r, 2 * quarter, 3 * quarter);
     cairo_close_path(cr);
+}
+
+void ellipse_path(cairo_t* cr, double cx, double cy, double rx, double ry, double turn) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, turn * std::numbers::pi / 180);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
+    cairo_restore(cr);
+}
+
+void fill_and_outline(cairo_t* cr, rt::Colour colour, double width, double darkening) {
+    set_colour(cr, colour);
+    cairo_fill_preserve(cr);
+    set_colour(cr, darker(colour, darkening));
+    cairo_set_line_width(cr, width);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+void stroke_through(cairo_t* cr, const std::vector<Point>& points, rt::Colour colour,
+                    double width) {
+    cairo_new_path(cr);
+    bool first = true;
+    for (const Point& p : points) {
+        first ? cairo_move_to(cr, p.x, p.y) : cairo_line_to(cr, p.x, p.y);
+        first = false;
+    }
+    set_colour(cr, colour);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
 }
 
 void paint_shadow(const Frame& frame, const Shadow& shadow) {

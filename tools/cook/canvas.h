@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "runtime/colour.h"
 
@@ -18,6 +19,12 @@ struct ContextRelease {
 };
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
 using Context = std::unique_ptr<cairo_t, ContextRelease>;
+
+// A point in the frame's units.
+struct Point {
+    double x = 0;
+    double y = 0;
+};
 
 // A rectangle in the frame's units.
 struct Box {
@@ -56,8 +63,19 @@ void write_png(cairo_surface_t* surface, const std::filesystem::path& path);
 void set_colour(cairo_t* cr, rt::Colour colour, double alpha = 1);
 // The colour mixed with black by `amount` (0 to 1): outlines of a filled shape.
 rt::Colour darker(rt::Colour colour, double amount);
+// The colour mixed with white by `amount` (0 to 1): the raised parts of a thing.
+rt::Colour lighter(rt::Colour colour, double amount);
 
 void rounded_rectangle_path(cairo_t* cr, const Box& box, double radius);
+// An ellipse round its centre with radii rx and ry, turned by `turn` degrees, added to the
+// current path as a sub-path of its own.
+void ellipse_path(cairo_t* cr, double cx, double cy, double rx, double ry, double turn = 0);
+
+// Fills the current path in the colour, then strokes it `width` wide with round joins in the
+// colour darkened by `darkening`: a flat part with its outline. The path is used up.
+void fill_and_outline(cairo_t* cr, rt::Colour colour, double width, double darkening = 0.3);
+// A line through the points, stroked in the colour `width` wide with round caps and joins.
+void stroke_through(cairo_t* cr, const std::vector<Point>& points, rt::Colour colour, double width);
 
 // How a soft shadow falls: its blur radius, its drop below the shape and its darkness.
 struct Shadow {

@@ -10,39 +10,15 @@ namespace cook {
 
 namespace {
 
-// Proportions of the frame's smaller side.
-constexpr double shape_margin = 0.10;
-constexpr double outline_width = 0.035;
-constexpr double outline_darkening = 0.28;
-constexpr Shadow shape_shadow{0.03, 0.02, 0.25};
-constexpr double card_margin = 0.06;
-constexpr double card_radius = 0.10;
-constexpr Shadow card_shadow{0.045, 0.02, 0.30};
-
-struct Shape {
-    std::string_view name;
-    void (*path)(cairo_t*, const Box&);
-};
-
 constexpr std::array shapes{
     Shape{"circle", circle_path}, Shape{"square", square_path}, Shape{"triangle", triangle_path},
     Shape{"star", star_path},     Shape{"heart", heart_path},
 };
 
-// A shape: filled in its colour with a darker outline, over a soft shadow.
-void draw_shape(const Frame& frame, const Shape& shape, rt::Colour colour) {
-    cairo_t* cr = frame.cr;
-    const double size = frame.size();
-    cairo_new_path(cr);
-    shape.path(cr, frame.box().square().inset(size * shape_margin));
-    paint_shadow(frame, shape_shadow.scaled(size));
-    set_colour(cr, colour);
-    cairo_fill_preserve(cr);
-    set_colour(cr, darker(colour, outline_darkening));
-    cairo_set_line_width(cr, size * outline_width);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
+// Proportions of the frame's smaller side.
+constexpr double card_margin = 0.06;
+constexpr double card_radius = 0.10;
+constexpr Shadow card_shadow{0.045, 0.02, 0.30};
 
 // A large rounded card over a soft shadow, filling the frame but for room for the shadow.
 void draw_card(const Frame& frame, rt::Colour colour) {
@@ -62,13 +38,7 @@ void draw_card(const Frame& frame, rt::Colour colour) {
 }  // namespace
 
 std::vector<Drawing> shell_drawings() {
-    std::vector<Drawing> all;
-    for (const Shape& shape : shapes) {
-        all.push_back(
-            {shape.name, 1, [&shape](const Frame& frame, const Colours& colours, Studio&) {
-                 draw_shape(frame, shape, colours[0]);
-             }});
-    }
+    std::vector<Drawing> all = shape_drawings(shapes);
     all.push_back({"card", 1, [](const Frame& frame, const Colours& colours, Studio&) {
                        draw_card(frame, colours[0]);
                    }});
@@ -81,7 +51,9 @@ std::vector<Drawing> shell_drawings() {
 
 std::vector<Drawing> all_drawings() {
     std::vector<Drawing> all;
-    for (auto* part : {shell_drawings, button_drawings, card_drawings, number_drawings}) {
+    for (auto* part :
+         {shell_drawings, button_drawings, card_drawings, fruit_drawings, vegetable_drawings,
+          animal_drawings, number_drawings, number_thing_drawings}) {
         for (Drawing& drawing : part()) {
             for (const Drawing& earlier : all) {
                 if (earlier.name == drawing.name) {

@@ -21,14 +21,20 @@ struct Drawing {
     std::function<void(const Frame&, const Colours&, Studio&)> draw;
 };
 
-// The registry is gathered from one part per subsystem, each in its own file: the shell's
-// shapes, cards and title (drawings.cpp) and round buttons (button_drawings.cpp), the talking
-// cards' (card_drawings.cpp) and number learning's (number_drawings.cpp). A name may stand in only
-// one part.
+// The registry is gathered from one part per subsystem or kind of thing, each in its own file:
+// the shell's shapes, cards and title (drawings.cpp) and round buttons (button_drawings.cpp);
+// the talking cards' shapes, swatches and backdrops (card_drawings.cpp), fruits
+// (fruit_drawings.cpp), vegetables (vegetable_drawings.cpp) and animals (animal_drawings.cpp);
+// number learning's tracing outlines (number_drawings.cpp) and things (number_things.cpp). A
+// name may stand in only one part.
 std::vector<Drawing> shell_drawings();
 std::vector<Drawing> button_drawings();
 std::vector<Drawing> card_drawings();
+std::vector<Drawing> fruit_drawings();
+std::vector<Drawing> vegetable_drawings();
+std::vector<Drawing> animal_drawings();
 std::vector<Drawing> number_drawings();
+std::vector<Drawing> number_thing_drawings();
 
 // Every drawing there is, from all parts; a name that stands twice is an error.
 std::vector<Drawing> all_drawings();
