@@ -3,22 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "runtime/name_index.h"
+
 namespace rt {
-
-namespace {
-template <class T>
-void index_names(const std::vector<T>& items, auto& map) {
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        map.emplace(items[i].name, static_cast<int>(i));
-    }
-}
-
-template <class Map>
-int lookup(const Map& map, std::string_view name) {
-    const auto it = map.find(name);
-    return it == map.end() ? -1 : it->second;
-}
-}  // namespace
 
 Game::Game(Catalogue catalogue, Platform& platform, std::uint64_t seed, Trace* trace)
     : catalogue_(std::move(catalogue)),
@@ -75,7 +62,9 @@ void Game::report_error(const std::string& text) {
     platform_.system().debug("error: " + text);
 }
 
-void Game::start() { start_room(0); }
+void Game::start() {
+    start_room(0);
+}
 
 void Game::step_frame() {
     if (ended_) {
@@ -172,7 +161,8 @@ void Game::run_pointer() {
     }
     for (std::size_t i = 0; i < existing; ++i) {
         Instance& inst = *instances_[i];
-        if (inst.alive_ && inst.under_pointer_ && !point_in_instance(inst, pointer_.x, pointer_.y)) {
+        if (inst.alive_ && inst.under_pointer_ &&
+            !point_in_instance(inst, pointer_.x, pointer_.y)) {
             inst.under_pointer_ = false;
             inst.on_leave();
         }
@@ -198,7 +188,8 @@ void Game::run_motion_and_collisions() {
         }
     }
     for (std::size_t i = 0; i < instances_.size(); ++i) {
-        for (const TypeId target : collision_types_[static_cast<std::size_t>(instances_[i]->type_id_)]) {
+        for (const TypeId target :
+             collision_types_[static_cast<std::size_t>(instances_[i]->type_id_)]) {
             for (std::size_t j = 0; j < instances_.size() && instances_[i]->alive_; ++j) {
                 Instance& other = *instances_[j];
                 if (i != j && other.alive_ && is_a(other.type_id_, target) &&
@@ -254,7 +245,9 @@ void Game::compact() {
 
 // Rooms -----------------------------------------------------------------------------------
 
-int Game::room_index_of(std::string_view name) const { return lookup(room_ids_, name); }
+int Game::room_index_of(std::string_view name) const {
+    return lookup(room_ids_, name);
+}
 
 void Game::goto_room(std::string_view name) {
     const int index = room_index_of(name);
@@ -308,283 +301,6 @@ void Game::start_room(int index) {
             instances_[i]->on_room_start();
         }
     }
-}
-
-// Instances -------------------------------------------------------------------------------
-
-TypeId Game::type_id(std::string_view name) const { return lookup(type_ids_, name); }
-
-bool Game::is_a(TypeId type, TypeId base) const {
-    if (type == base) {
-        return true;
-    }
-    const auto& family = descendants_[static_cast<std::size_t>(base)];
-    return std::find(family.begin(), family.end(), type) != family.end();
-}
-
-bool Game::matches(const Instance& instance, TypeId type, Match match) const {
-    return instance.alive_ && (match == Match::exact ? instance.type_id_ == type
-                                                     : is_a(instance.type_id_, type));
-}
-
-Instance* Game::spawn(TypeId type, double x, double y, double depth, const Placement* placement) {
-    const ObjectType& def = catalogue_.objects[static_cast<std::size_t>(type)];
-    std::unique_ptr<Instance> made = def.make();
-    Instance* inst = made.get();
-    inst->game_ = this;
-    inst->id_ = next_id_++;
-    inst->type_id_ = type;
-    inst->x = inst->xstart = x;
-    inst->y = inst->ystart = y;
-    inst->depth = depth;
-    inst->picture = type_pictures_[static_cast<std::size_t>(type)];
-    if (placement != nullptr) {
-        inst->xscale = placement->xscale;
-        inst->yscale = placement->yscale;
-        inst->angle = placement->angle;
-        inst->frame = placement->frame;
-        inst->persistent_ = placement->persistent;
-        if (!placement->picture.empty()) {
-            inst->picture = picture(placement->picture);
-        }
-    }
-    instances_.push_back(std::move(made));
-    ++live_count_[static_cast<std::size_t>(type)];
-    inst->on_create();
-    return inst;
-}
-
-Instance* Game::create(std::string_view type, double x, double y, double depth) {
-    const TypeId id = type_id(type);
-    if (id < 0) {
-        report_error("no object type named " + std::string(type));
-        return nullptr;
-    }
-    return create(id, x, y, depth);
-}
-
-Instance* Game::create(TypeId type, double x, double y, double depth) {
-    return spawn(type, x, y, depth, nullptr);
-}
-
-Instance* Game::create_at_place(int place, double x, double y, double depth) {
-    if (place < 0 || place >= static_cast<int>(catalogue_.objects.size())) {
-        report_error("no object type at place " + std::to_string(place));
-        return nullptr;
-    }
-    return create(static_cast<TypeId>(place), x, y, depth);
-}
-
-void Game::destroy(Instance& instance) {
-    if (!instance.alive_) {
-        return;
-    }
-    instance.alive_ = false;
-    --live_count_[static_cast<std::size_t>(instance.type_id_)];
-    instance.on_destroy();
-}
-
-void Game::destroy_all(std::string_view type, Match match) {
-    for (Instance* inst : all(type, match)) {
-        destroy(*inst);
-    }
-}
-
-int Game::count(TypeId type, Match match) const {
-    if (type < 0) {
-        return 0;
-    }
-    if (match == Match::exact) {
-        return live_count_[static_cast<std::size_t>(type)];
-    }
-    int total = 0;
-    for (const TypeId t : descendants_[static_cast<std::size_t>(type)]) {
-        total += live_count_[static_cast<std::size_t>(t)];
-    }
-    return total;
-}
-
-int Game::count(std::string_view type, Match match) const { return count(type_id(type), match); }
-
-bool Game::exists(std::string_view type, Match match) const { return count(type, match) > 0; }
-
-Instance* Game::nth(std::string_view type, int n, Match match) const {
-    const TypeId id = type_id(type);
-    if (id < 0) {
-        return nullptr;
-    }
-    for (const auto& inst : instances_) {
-        if (matches(*inst, id, match) && n-- == 0) {
-            return inst.get();
-        }
-    }
-    return nullptr;
-}
-
-std::vector<Instance*> Game::all(std::string_view type, Match match) const {
-    std::vector<Instance*> found;
-    const TypeId id = type_id(type);
-    if (id < 0) {
-        return found;
-    }
-    for (const auto& inst : instances_) {
-        if (matches(*inst, id, match)) {
-            found.push_back(inst.get());
-        }
-    }
-    return found;
-}
-
-Instance* Game::nearest(std::string_view type, double x, double y, Match match) const {
-    Instance* best = nullptr;
-    double best_d2 = 0;
-    for (Instance* inst : all(type, match)) {
-        const double d2 = (inst->x - x) * (inst->x - x) + (inst->y - y) * (inst->y - y);
-        if (best == nullptr || d2 < best_d2) {
-            best = inst;
-            best_d2 = d2;
-        }
-    }
-    return best;
-}
-
-Instance* Game::find(int id) const {
-    for (const auto& inst : instances_) {
-        if (inst->id_ == id) {
-            return inst->alive_ ? inst.get() : nullptr;
-        }
-    }
-    return nullptr;
-}
-
-// Geometry --------------------------------------------------------------------------------
-
-std::optional<Box> Game::hit_box_at(const Instance& instance, double x, double y) const {
-    const Picture* pic = instance.picture;
-    if (pic == nullptr) {
-        return std::nullopt;
-    }
-    return transformed_box(pic->width, pic->height, pic->xorig, pic->yorig, x, y,
-                           instance.xscale, instance.yscale, instance.angle);
-}
-
-std::optional<Box> Game::hit_box(const Instance& instance) const {
-    return hit_box_at(instance, instance.x, instance.y);
-}
-
-bool Game::point_in_instance(const Instance& instance, double px, double py) const {
-    const auto box = hit_box(instance);
-    return box && point_in_box(*box, px, py);
-}
-
-bool Game::overlap(const Instance& a, const Instance& b) const {
-    const auto ba = hit_box(a);
-    const auto bb = hit_box(b);
-    return ba && bb && boxes_overlap(*ba, *bb);
-}
-
-double Game::distance_to_point(const Instance& instance, double px, double py) const {
-    const auto box = hit_box(instance).value_or(Box{instance.x, instance.y, instance.x, instance.y});
-    return box_distance_to_point(box, px, py);
-}
-
-bool Game::place_meeting(const Instance& instance, double x, double y, std::string_view type) const {
-    const auto box = hit_box_at(instance, x, y);
-    if (!box) {
-        return false;
-    }
-    for (Instance* other : all(type)) {
-        const auto ob = hit_box(*other);
-        if (other != &instance && ob && boxes_overlap(*box, *ob)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool Game::point_on_type(double px, double py, std::string_view type, const Instance* except) const {
-    for (Instance* other : all(type)) {
-        if (other != except && point_in_instance(*other, px, py)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Sound -----------------------------------------------------------------------------------
-
-const Sound* Game::sound(std::string_view name) const {
-    const int index = lookup(sound_ids_, name);
-    return index < 0 ? nullptr : &catalogue_.sounds[static_cast<std::size_t>(index)];
-}
-
-const Sound* Game::sound_at(int place) const {
-    if (place < 0 || place >= static_cast<int>(catalogue_.sounds.size())) {
-        return nullptr;
-    }
-    return &catalogue_.sounds[static_cast<std::size_t>(place)];
-}
-
-void Game::play(std::string_view name, int priority) {
-    const Sound* s = sound(name);
-    if (s == nullptr) {
-        report_error("no sound named " + std::string(name));
-        return;
-    }
-    record("play", s->name, priority);
-    mixer_.play(*s, priority);
-}
-
-void Game::stop(std::string_view name) {
-    const Sound* s = sound(name);
-    if (s == nullptr) {
-        report_error("no sound named " + std::string(name));
-        return;
-    }
-    record("stop", s->name);
-    mixer_.stop(*s);
-}
-
-void Game::stop_all() {
-    record("stopall", "");
-    mixer_.stop_all();
-}
-
-// System ----------------------------------------------------------------------------------
-
-void Game::open_url(const std::string& address) {
-    record("open", address);
-    platform_.system().open_url(address);
-}
-
-void Game::share(const std::string& text) {
-    record("share", text);
-    platform_.system().share(text);
-}
-
-void Game::end_app() {
-    if (!ended_) {
-        ended_ = true;
-        record("end", "");
-        platform_.system().end_app();
-    }
-}
-
-void Game::debug(const std::string& line) {
-    record("debug", line);
-    platform_.system().debug(line);
-}
-
-// Drawing ---------------------------------------------------------------------------------
-
-const Picture* Game::picture(std::string_view name) const {
-    const int index = lookup(picture_ids_, name);
-    return index < 0 ? nullptr : &catalogue_.pictures[static_cast<std::size_t>(index)];
-}
-
-void Game::draw_picture(const Picture& pic, int frame, double x, double y, double xscale,
-                        double yscale, double angle, Colour tint, double alpha) {
-    platform_.renderer().draw_picture(pic, frame, x, y, xscale, yscale, angle, tint, alpha);
 }
 
 }  // namespace rt

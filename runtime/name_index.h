@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+// Name-to-place maps of the catalogue's lists: rooms, types, sounds and pictures.
+template <class T>
+void index_names(const std::vector<T>& items, auto& map) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        map.emplace(items[i].name, static_cast<int>(i));
+    }
+}
+
+// The place of a name, or -1.
+template <class Map>
+int lookup(const Map& map, std::string_view name) {
+    const auto it = map.find(name);
+    return it == map.end() ? -1 : it->second;
+}
+
+}  // namespace rt
