@@ -47,23 +47,20 @@ protected:
     // Runs frames until frame f - 1, so that the next frame is f.
     void before(std::int64_t f) {
         ASSERT_LE(now(), f - 1);
-        sim->step(static_cast<int>(f - 1 - now()));
+        sim->step_to(start + f - 1);
     }
     void run_to(std::int64_t f) { before(f + 1); }
     void press_at(std::int64_t f, double x, double y) {
         before(f);
-        sim->press(x, y);
-        sim->step();
+        sim->press_in(start + f, x, y);
     }
     void move_at(std::int64_t f, double x, double y) {
         before(f);
-        sim->move(x, y);
-        sim->step();
+        sim->move_in(start + f, x, y);
     }
     void release_at(std::int64_t f) {
         before(f);
-        sim->release();
-        sim->step();
+        sim->release_in(start + f);
     }
     // A press in frame f and the release in frame g, both over (x, y).
     void tap_at(std::int64_t f, std::int64_t g, double x, double y) {

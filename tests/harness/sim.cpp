@@ -30,6 +30,10 @@ void Sim::step(int n) {
     }
 }
 
+void Sim::step_to(std::int64_t f) {
+    if (f > frame()) step(static_cast<int>(f - frame()));
+}
+
 bool Sim::step_until_room(std::string_view name, int limit) {
     for (int i = 0; i < limit && room() != name && !game_->ended(); ++i) {
         step();
@@ -54,7 +58,9 @@ void Sim::move(double x, double y) {
     platform_.queue({rt::PointerEvent::Kind::move, x, y});
 }
 
-void Sim::release() { platform_.queue({rt::PointerEvent::Kind::release, last_x_, last_y_}); }
+void Sim::release() {
+    platform_.queue({rt::PointerEvent::Kind::release, last_x_, last_y_});
+}
 
 void Sim::tap(double x, double y) {
     press(x, y);
@@ -63,9 +69,31 @@ void Sim::tap(double x, double y) {
     step();
 }
 
-std::vector<rt::Instance*> Sim::all(std::string_view type) const { return game_->all(type); }
+void Sim::press_in(std::int64_t f, double x, double y) {
+    step_to(f - 1);
+    press(x, y);
+    step();
+}
 
-rt::Instance* Sim::first(std::string_view type) const { return game_->nth(type, 0); }
+void Sim::move_in(std::int64_t f, double x, double y) {
+    step_to(f - 1);
+    move(x, y);
+    step();
+}
+
+void Sim::release_in(std::int64_t f) {
+    step_to(f - 1);
+    release();
+    step();
+}
+
+std::vector<rt::Instance*> Sim::all(std::string_view type) const {
+    return game_->all(type);
+}
+
+rt::Instance* Sim::first(std::string_view type) const {
+    return game_->nth(type, 0);
+}
 
 rt::Instance& Sim::only(std::string_view type) const {
     const auto found = all(type);
@@ -86,7 +114,9 @@ std::vector<PlayedSound> Sim::sounds_since(std::int64_t frame) const {
     return out;
 }
 
-std::vector<PlayedSound> Sim::sounds() const { return sounds_since(0); }
+std::vector<PlayedSound> Sim::sounds() const {
+    return sounds_since(0);
+}
 
 std::vector<rt::TraceEvent> Sim::events(std::string_view kind) const {
     std::vector<rt::TraceEvent> out;

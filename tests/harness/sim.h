@@ -34,6 +34,8 @@ public:
 
     // Runs n loop frames.
     void step(int n = 1);
+    // Runs frames until frame `f` has run (none if it has).
+    void step_to(std::int64_t f);
     // Runs frames until the room is `name` (at most `limit` frames); false if it never came.
     bool step_until_room(std::string_view name, int limit = 600);
     // Asks for the room change as a button would, and runs the frame that carries it out.
@@ -45,6 +47,10 @@ public:
     void release();
     // A press in one frame and the release in the next.
     void tap(double x, double y);
+    // The same input, delivered in frame `f`: runs up to it and through it.
+    void press_in(std::int64_t f, double x, double y);
+    void move_in(std::int64_t f, double x, double y);
+    void release_in(std::int64_t f);
 
     rt::Game& game() { return *game_; }
     rt::HeadlessPlatform& platform() { return platform_; }

@@ -29,19 +29,11 @@ protected:
         start = sim.frame();
     }
     // Runs the frames up to room frame k.
-    void step_to(std::int64_t k) { sim.step(static_cast<int>(start + k - sim.frame())); }
+    void step_to(std::int64_t k) { sim.step_to(start + k); }
     // A press, a release, or both (press one frame, release the next), delivered in room
     // frame k.
-    void press_at(std::int64_t k, double x, double y) {
-        step_to(k - 1);
-        sim.press(x, y);
-        sim.step();
-    }
-    void release_at(std::int64_t k) {
-        step_to(k - 1);
-        sim.release();
-        sim.step();
-    }
+    void press_at(std::int64_t k, double x, double y) { sim.press_in(start + k, x, y); }
+    void release_at(std::int64_t k) { sim.release_in(start + k); }
     void tap_at(std::int64_t k, double x, double y) {
         press_at(k - 1, x, y);
         release_at(k);
