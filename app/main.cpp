@@ -24,7 +24,7 @@ int run() {
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
     rt::Game game(std::move(catalogue), platform, seed);
     game.start();
-    game.step_frame();
+    game.step_frame(platform.pump_events());
     const std::chrono::duration<double, std::milli> took =
         std::chrono::steady_clock::now() - launched;
     platform.system().debug("first frame shown after " + std::to_string(took.count()) + " ms");

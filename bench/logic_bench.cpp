@@ -16,7 +16,7 @@ public:
     void on_step() override {
         x = x >= 1900 ? 20 : x + 1;
         neighbours_ = game().count("obj_walker");
-        touched_ = game().point_in_instance(*this, game().pointer().x, game().pointer().y);
+        touched_ = rt::point_in_instance(*this, game().pointer().x, game().pointer().y);
         benchmark::DoNotOptimize(neighbours_);
         benchmark::DoNotOptimize(touched_);
     }
@@ -43,7 +43,8 @@ void BM_FrameOfSteppingInstances(benchmark::State& state) {
     rt::HeadlessPlatform platform;
     rt::Game game(walkers(), platform, 1);
     game.start();
-    platform.queue({rt::PointerEvent::Kind::press, 960, 540});
+    const rt::PointerEvent press{rt::PointerEvent::Kind::press, 960, 540};
+    game.step_frame({&press, 1});
     for (auto _ : state) {
         game.step_frame();
     }

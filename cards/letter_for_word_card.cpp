@@ -16,7 +16,7 @@ std::string letter_sound(char letter) {
 }  // namespace
 
 void LetterForWordCard::on_create() {
-    PressGrowth::on_create();
+    growth_.remember(*this);
     set_countdown(0, letter_delay);
 }
 
@@ -39,8 +39,16 @@ void LetterForWordCard::on_countdown(int index) {
     }
 }
 
+void LetterForWordCard::on_press() {
+    growth_.grow(*this);
+}
+
+void LetterForWordCard::on_leave() {
+    growth_.rest(*this);
+}
+
 void LetterForWordCard::on_release() {
-    rest();
+    growth_.rest(*this);
     set_countdown(2, replay);
     silence();
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/press_growth.h"
+#include "shell/press_growth.h"
 #include "runtime/object_type.h"
 
 namespace cards {
@@ -25,7 +25,7 @@ const std::vector<LetterForWordMember>& a_for_cards();
 // Says its letter 8 frames after it is created, "for" 40 frames later and its word 40
 // frames after that; a release over it says the word 10 frames later. It grows while
 // pressed, as a growing card does.
-class LetterForWordCard final : public PressGrowth {
+class LetterForWordCard final : public rt::Instance {
 public:
     static constexpr int letter_delay = 8;
     static constexpr int step_delay = 40;
@@ -35,6 +35,8 @@ public:
 
     void on_create() override;
     void on_countdown(int index) override;
+    void on_press() override;
+    void on_leave() override;
     void on_release() override;
     void on_room_end() override;
 
@@ -42,6 +44,7 @@ private:
     void silence();
 
     const LetterForWordMember& member_;
+    shell::PressGrowth growth_;
 };
 
 std::vector<rt::ObjectType> letter_for_word_types();

@@ -27,7 +27,7 @@ void ShapeExampleController::on_countdown(int index) {
 }
 
 void ShapeExampleCard::on_create() {
-    PressGrowth::on_create();
+    growth_.remember(*this);
     set_countdown(0, first_voice);
 }
 
@@ -45,9 +45,17 @@ void ShapeExampleCard::on_countdown(int index) {
     }
 }
 
+void ShapeExampleCard::on_press() {
+    growth_.grow(*this);
+}
+
+void ShapeExampleCard::on_leave() {
+    growth_.rest(*this);
+}
+
 void ShapeExampleCard::on_release() {
     game().stop(member_.sound);
-    rest();
+    growth_.rest(*this);
     game().play(member_.sound, priority);
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/press_growth.h"
+#include "shell/press_growth.h"
 #include "cards/talking_card.h"
 #include "runtime/object_type.h"
 
@@ -42,7 +42,7 @@ public:
 
 // A shape example card says its shape 8 frames after it comes, then brings its things
 // 100 frames apart; a release over it says the shape again at once.
-class ShapeExampleCard final : public PressGrowth {
+class ShapeExampleCard final : public rt::Instance {
 public:
     static constexpr int first_voice = 8;
     static constexpr int thing_delay = 100;
@@ -52,11 +52,14 @@ public:
 
     void on_create() override;
     void on_countdown(int index) override;
+    void on_press() override;
+    void on_leave() override;
     void on_release() override;
     void on_room_end() override;
 
 private:
     const ShapeExampleMember& member_;
+    shell::PressGrowth growth_;
 };
 
 // obj_shapes_example_bg_front: the panel behind the shape and its things.

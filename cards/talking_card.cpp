@@ -12,13 +12,7 @@ double bob_y(double start_y, std::int64_t micros) {
 }
 
 void TalkingCard::on_create() {
-    if (grows()) {
-        dx_ = xscale;
-        dy_ = yscale;
-    }
-    if (member_.depth) {
-        depth = *member_.depth;
-    }
+    growth_.remember(*this);
     if (preset().first_voice) {
         set_countdown(0, *preset().first_voice);
     }
@@ -35,8 +29,7 @@ void TalkingCard::on_countdown(int index) {
 void TalkingCard::on_press() {
     switch (preset().press) {
         case PressReaction::grow:
-            xscale += grow;
-            yscale += grow;
+            growth_.grow(*this);
             break;
         case PressReaction::stop_all_sounds:
             game().stop_all();
@@ -68,8 +61,7 @@ void TalkingCard::on_step() {
 
 void TalkingCard::rest() {
     if (grows()) {
-        xscale = dx_;
-        yscale = dy_;
+        growth_.rest(*this);
     }
 }
 
@@ -90,7 +82,8 @@ rt::ObjectType card_type(const CardMember& member) {
     return {.name = member.name,
             .make = [&member] { return std::make_unique<TalkingCard>(member); },
             .picture = member.picture,
-            .sounds = {member.sound}};
+            .sounds = {member.sound},
+            .depth = member.depth};
 }
 
 }  // namespace cards

@@ -6,6 +6,7 @@
 
 #include "runtime/instance.h"
 #include "runtime/object_type.h"
+#include "shell/press_growth.h"
 
 namespace cards {
 
@@ -59,8 +60,6 @@ double bob_y(double start_y, std::int64_t micros);
 // A picture or label that says its one sound when it appears or when tapped.
 class TalkingCard final : public rt::Instance {
 public:
-    static constexpr double grow = 0.3;
-
     explicit TalkingCard(const CardMember& member) : member_(member) {}
 
     void on_create() override;
@@ -80,8 +79,7 @@ private:
     void silence();
 
     const CardMember& member_;
-    double dx_ = 1;  // rest scales
-    double dy_ = 1;
+    shell::PressGrowth growth_;
 };
 
 // The object type of a member; the member must outlive the game (members live in tables).

@@ -66,19 +66,15 @@ void Game::start() {
     start_room(0);
 }
 
-void Game::step_frame() {
+void Game::step_frame(std::span<const PointerEvent> input) {
     if (ended_) {
         return;
     }
     ++frame_;
     deliver_ad_answers();
     run_countdowns();
-    run_pointer();
-    for (std::size_t i = 0; i < instances_.size(); ++i) {
-        if (instances_[i]->alive_) {
-            instances_[i]->on_step();
-        }
-    }
+    run_pointer(input);
+    run_steps();
     if (after_step_) {
         after_step_();
     }
@@ -113,70 +109,12 @@ void Game::run_countdowns() {
     }
 }
 
-void Game::run_pointer() {
-    pointer_.pressed = false;
-    pointer_.released = false;
-    const bool covered = ads_.covers_app();
-    for (const PointerEvent& event : platform_.poll_input()) {
-        pointer_.x = event.x;
-        pointer_.y = event.y;
-        if (event.kind == PointerEvent::Kind::press) {
-            pointer_.pressed = true;
-            pointer_.held = true;
-        } else if (event.kind == PointerEvent::Kind::release) {
-            pointer_.released = true;
-            pointer_.held = false;
-        }
-    }
-    if (covered) {
-        // A full-screen ad takes the finger; the app sees nothing of it.
-        if (pointer_.released) {
-            ads_.release_on_cover(pointer_.x, pointer_.y);
-        }
-        pointer_.pressed = pointer_.released = pointer_.held = false;
-    }
-
-    // Instances created while the events are delivered get none of them this frame.
-    const std::size_t existing = instances_.size();
-    std::vector<Instance*> under;
-    const auto deliver = [&](void (Instance::*handler)()) {
-        under.clear();
-        for (std::size_t i = 0; i < existing; ++i) {
-            Instance& inst = *instances_[i];
-            if (inst.alive_ && point_in_instance(inst, pointer_.x, pointer_.y)) {
-                under.push_back(&inst);
-            }
-        }
-        for (Instance* inst : under) {
-            if (inst->alive_) {
-                (inst->*handler)();
-            }
-        }
-    };
-    if (pointer_.pressed) {
-        deliver(&Instance::on_press);
-    }
-    if (pointer_.released) {
-        deliver(&Instance::on_release);
-    }
-    for (std::size_t i = 0; i < existing; ++i) {
-        Instance& inst = *instances_[i];
-        if (inst.alive_ && inst.under_pointer_ &&
-            !point_in_instance(inst, pointer_.x, pointer_.y)) {
-            inst.under_pointer_ = false;
-            inst.on_leave();
-        }
-    }
-    if (pointer_.released) {
-        for (std::size_t i = 0; i < existing; ++i) {
-            if (instances_[i]->alive_) {
-                instances_[i]->on_release_anywhere();
-            }
-        }
-    }
-    for (const auto& inst : instances_) {
-        if (inst->alive_) {
-            inst->under_pointer_ = point_in_instance(*inst, pointer_.x, pointer_.y);
+void Game::run_steps() {
+    // A parent's handler runs before the child's own inside on_step; one created here steps
+    // later in this same phase.
+    for (std::size_t i = 0; i < instances_.size(); ++i) {
+        if (instances_[i]->alive_) {
+            instances_[i]->on_step();
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -45,8 +46,9 @@ public:
 
     // Starts the first room: frame 0.
     void start();
-    // Runs one loop frame.
-    void step_frame();
+    // Runs one loop frame with the pointer events that arrived since the last one, which the
+    // platform gathered before the frame began.
+    void step_frame(std::span<const PointerEvent> input = {});
     bool ended() const { return ended_; }
     std::int64_t frame() const { return frame_; }
     // Called after the step phase of every frame (the replay tool's dumps).
@@ -86,13 +88,7 @@ public:
     const ObjectType& object_type(TypeId type) const { return catalogue_.objects[type]; }
     bool is_a(TypeId type, TypeId base) const;
 
-    // Geometry of hit areas.
-    std::optional<Box> hit_box(const Instance& instance) const;
-    std::optional<Box> hit_box_at(const Instance& instance, double x, double y) const;
-    bool point_in_instance(const Instance& instance, double px, double py) const;
-    bool overlap(const Instance& a, const Instance& b) const;
-    // From the hit area to the point, 0 inside; without a hit area, from its position.
-    double distance_to_point(const Instance& instance, double px, double py) const;
+    // Hit areas against the instances of a type (geometry.h has those of one instance).
     // Whether the instance's hit area, moved to (x, y), overlaps any other of the type.
     bool place_meeting(const Instance& instance, double x, double y, std::string_view type) const;
     // Whether the point lies in the hit area of any instance of the type but `except`.
@@ -155,7 +151,8 @@ private:
     void change_room();
     void deliver_ad_answers();
     void run_countdowns();
-    void run_pointer();
+    void run_pointer(std::span<const PointerEvent> input);
+    void run_steps();
     void run_motion_and_collisions();
     void run_drawing();
     void compact();

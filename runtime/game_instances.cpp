@@ -45,6 +45,9 @@ Instance* Game::spawn(TypeId type, double x, double y, double depth, const Place
             inst->picture = picture(placement->picture);
         }
     }
+    if (def.depth) {
+        inst->depth = *def.depth;
+    }
     instances_.push_back(std::move(made));
     ++live_count_[static_cast<std::size_t>(type)];
     inst->on_create();
@@ -159,36 +162,6 @@ Instance* Game::find(int id) const {
 }
 
 // Geometry --------------------------------------------------------------------------------
-
-std::optional<Box> Game::hit_box_at(const Instance& instance, double x, double y) const {
-    const Picture* pic = instance.picture;
-    if (pic == nullptr) {
-        return std::nullopt;
-    }
-    return transformed_box(pic->width, pic->height, pic->xorig, pic->yorig, x, y, instance.xscale,
-                           instance.yscale, instance.angle);
-}
-
-std::optional<Box> Game::hit_box(const Instance& instance) const {
-    return hit_box_at(instance, instance.x, instance.y);
-}
-
-bool Game::point_in_instance(const Instance& instance, double px, double py) const {
-    const auto box = hit_box(instance);
-    return box && point_in_box(*box, px, py);
-}
-
-bool Game::overlap(const Instance& a, const Instance& b) const {
-    const auto ba = hit_box(a);
-    const auto bb = hit_box(b);
-    return ba && bb && boxes_overlap(*ba, *bb);
-}
-
-double Game::distance_to_point(const Instance& instance, double px, double py) const {
-    const auto box =
-        hit_box(instance).value_or(Box{instance.x, instance.y, instance.x, instance.y});
-    return box_distance_to_point(box, px, py);
-}
 
 bool Game::place_meeting(const Instance& instance, double x, double y,
                          std::string_view type) const {

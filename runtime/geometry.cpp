@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "runtime/instance.h"
+
 namespace rt {
 
 bool point_in_rect(double px, double py, double x1, double y1, double x2, double y2) {
@@ -54,6 +56,36 @@ std::optional<Box> transformed_box(double w, double h, double xorig, double yori
         box.bottom = std::max(box.bottom, y + ry);
     }
     return box;
+}
+
+std::optional<Box> hit_box_at(const Instance& instance, double x, double y) {
+    const Picture* pic = instance.picture;
+    if (pic == nullptr) {
+        return std::nullopt;
+    }
+    return transformed_box(pic->width, pic->height, pic->xorig, pic->yorig, x, y, instance.xscale,
+                           instance.yscale, instance.angle);
+}
+
+std::optional<Box> hit_box(const Instance& instance) {
+    return hit_box_at(instance, instance.x, instance.y);
+}
+
+bool point_in_instance(const Instance& instance, double px, double py) {
+    const auto box = hit_box(instance);
+    return box && point_in_box(*box, px, py);
+}
+
+bool overlap(const Instance& a, const Instance& b) {
+    const auto ba = hit_box(a);
+    const auto bb = hit_box(b);
+    return ba && bb && boxes_overlap(*ba, *bb);
+}
+
+double distance_to_point(const Instance& instance, double px, double py) {
+    const auto box =
+        hit_box(instance).value_or(Box{instance.x, instance.y, instance.x, instance.y});
+    return box_distance_to_point(box, px, py);
 }
 
 }  // namespace rt

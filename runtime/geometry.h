@@ -4,6 +4,8 @@
 
 namespace rt {
 
+class Instance;
+
 // An axis-aligned rectangle in room units; edges count as inside.
 struct Box {
     double left = 0;
@@ -23,5 +25,16 @@ double box_distance_to_point(const Box& box, double px, double py);
 // axis-aligned box around the transformed rectangle. A scale of 0 has no area.
 std::optional<Box> transformed_box(double w, double h, double xorig, double yorig, double x,
                                    double y, double xscale, double yscale, double angle);
+
+// Hit areas of instances: the picture's box, scaled about its origin and rotated by the
+// instance's angle, as the axis-aligned box around that. None without a picture or at a
+// scale of 0.
+std::optional<Box> hit_box(const Instance& instance);
+// The hit area the instance would have with its origin at (x, y).
+std::optional<Box> hit_box_at(const Instance& instance, double x, double y);
+bool point_in_instance(const Instance& instance, double px, double py);
+bool overlap(const Instance& a, const Instance& b);
+// From the hit area to the point, 0 inside; without a hit area, from its position.
+double distance_to_point(const Instance& instance, double px, double py);
 
 }  // namespace rt

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct ObjectType {
     std::string picture;                   // default picture, "" when none
     std::vector<std::string> collides_with;  // types whose overlap calls on_collision
     std::vector<std::string> sounds;       // sounds it says, checked at start-up
+    std::optional<double> depth;           // the depth it takes when created, if its own
 };
 
 }  // namespace rt

@@ -92,6 +92,8 @@ public:
     virtual bool is_android() const = 0;
 };
 
+// One event of the finger, in room coordinates. The platform gathers them between frames
+// and hands them to the frame that runs next.
 struct PointerEvent {
     enum class Kind { press, move, release };
     Kind kind = Kind::move;
@@ -106,8 +108,6 @@ public:
     virtual AudioOut& audio() = 0;
     virtual AdClient& ads() = 0;
     virtual System& system() = 0;
-    // Pointer events since the last frame, in room coordinates.
-    virtual std::vector<PointerEvent> poll_input() = 0;
     // Microseconds since the app started; the frame number lets a platform without a
     // clock answer reproducibly.
     virtual std::int64_t micros(std::int64_t frame) const = 0;

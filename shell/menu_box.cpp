@@ -23,7 +23,7 @@ void MenuBox::on_step() {
     const double d = std::abs(x - centre);
     scale = 0.7 + (max_scaling - std::min(max_scaling, d * max_scaling / 1024));
     const rt::Pointer& p = game().pointer();
-    if (p.held && game().point_in_instance(*this, p.x, p.y)) {
+    if (p.held && rt::point_in_instance(*this, p.x, p.y)) {
         if (downscale < 0.3) {
             downscale += 0.1;
         }
@@ -39,7 +39,7 @@ void MenuBox::on_release() {
     }
     const double cx = game().room_width() / 2.0;
     const double cy = game().room_height() / 2.0;
-    if (game().distance_to_point(*this, cx, cy) > tap_space) {
+    if (rt::distance_to_point(*this, cx, cy) > tap_space) {
         if (g.selected == 0) {
             g.selected = id();
         }

@@ -5,26 +5,19 @@
 namespace shell {
 
 void PressButton::on_create() {
-    if (member_.depth) {
-        depth = *member_.depth;
-    }
-    dx_ = xscale;
-    dy_ = yscale;
+    growth_.remember(*this);
 }
 
 void PressButton::on_press() {
-    xscale += grow;
-    yscale += grow;
+    growth_.grow(*this);
 }
 
 void PressButton::on_leave() {
-    xscale = dx_;
-    yscale = dy_;
+    growth_.rest(*this);
 }
 
 void PressButton::on_release() {
-    xscale = dx_;
-    yscale = dy_;
+    growth_.rest(*this);
     set_countdown(0, delay);
 }
 

@@ -6,13 +6,14 @@
 
 #include "runtime/instance.h"
 #include "shell/button_action.h"
+#include "shell/press_growth.h"
 
 namespace shell {
 
 struct PressMember {
     std::string name;
     std::string picture;
-    std::optional<double> depth;  // set at creation when given
+    std::optional<double> depth;  // taken at creation when given
     ButtonAction action;
 };
 
@@ -23,7 +24,6 @@ const std::vector<PressMember>& press_members();
 // the press began; a further release restarts the 4 frames. It plays no sound.
 class PressButton final : public rt::Instance {
 public:
-    static constexpr double grow = 0.3;
     static constexpr int delay = 4;
 
     explicit PressButton(const PressMember& member) : member_(member) {}
@@ -36,8 +36,7 @@ public:
 
 private:
     const PressMember& member_;
-    double dx_ = 1;  // rest scales
-    double dy_ = 1;
+    PressGrowth growth_;
 };
 
 }  // namespace shell

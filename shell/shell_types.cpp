@@ -33,13 +33,15 @@ std::vector<rt::ObjectType> shell_types() {
     for (const PressMember& m : press_members()) {
         types.push_back({.name = m.name,
                          .make = [&m] { return std::make_unique<PressButton>(m); },
-                         .picture = m.picture});
+                         .picture = m.picture,
+                         .depth = m.depth});
     }
     for (const WiggleMember& m : wiggle_members()) {
         types.push_back({.name = m.name,
                          .make = [&m] { return std::make_unique<WiggleButton>(m); },
                          .picture = m.picture,
-                         .sounds = {m.sound}});
+                         .sounds = {m.sound},
+                         .depth = m.depth});
     }
     return types;
 }

@@ -5,9 +5,6 @@
 namespace shell {
 
 void WiggleButton::on_create() {
-    if (member_.depth) {
-        depth = *member_.depth;
-    }
     wiggle_ = false;
 }
 

@@ -13,7 +13,7 @@ namespace shell {
 struct WiggleMember {
     std::string name;
     std::string picture;
-    std::optional<double> depth;  // set at creation when given
+    std::optional<double> depth;  // taken at creation when given
     std::string sound;
     ButtonAction action;
 };

@@ -10,8 +10,8 @@
 
 namespace rt {
 
-// The test platform: no window, no audio device, no clock. Input is queued by the test,
-// time is the frame number, sounds last the frames the sound list gives them, and the
+// The test platform: no window, no audio device, no clock. Input comes with each frame
+// from whoever drives it (a test, the replay tool), time is the frame number, sounds last the frames the sound list gives them, and the
 // drawing is counted rather than shown.
 class HeadlessPlatform final : public Platform, Renderer, AudioOut, System {
 public:
@@ -21,8 +21,6 @@ public:
     System& system() override { return *this; }
     LocalAds& local_ads() { return ads_; }
 
-    void queue(PointerEvent event) { input_.push_back(event); }
-    std::vector<PointerEvent> poll_input() override;
     std::int64_t micros(std::int64_t frame) const override {
         return frame * 1'000'000 / 60;
     }
@@ -62,7 +60,6 @@ public:
 
 private:
     LocalAds ads_;
-    std::vector<PointerEvent> input_;
     std::map<SurfaceId, std::pair<int, int>> surfaces_;
     SurfaceId next_surface_ = 1;
     int draws_ = 0;

@@ -12,7 +12,7 @@ void run_frames(Game& game, SdlPlatform& platform) {
     auto start = Clock::now();
     std::int64_t frames = 0;
     while (!game.ended() && !platform.quit_requested()) {
-        game.step_frame();
+        game.step_frame(platform.pump_events());
         ++frames;
         const auto due = start + std::chrono::duration_cast<Clock::duration>(frames * frame);
         if (Clock::now() > due + most_behind * frame) {

@@ -40,7 +40,7 @@ SdlPlatform::SdlPlatform(const SdlSettings& settings)
     }
 }
 
-std::vector<PointerEvent> SdlPlatform::poll_input() {
+std::vector<PointerEvent> SdlPlatform::pump_events() {
     std::vector<PointerEvent> events;
     events.swap(scripted_);
     SDL_Event event;

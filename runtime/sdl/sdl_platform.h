@@ -46,7 +46,9 @@ public:
     AudioOut& audio() override { return audio_; }
     AdClient& ads() override { return ads_; }
     System& system() override { return system_; }
-    std::vector<PointerEvent> poll_input() override;
+    // Handles the window's and the device's events and returns the finger's, with the
+    // scripted ones first: the input of the frame that runs next.
+    std::vector<PointerEvent> pump_events();
     std::int64_t micros(std::int64_t frame) const override;
 
     SdlRenderer& sdl_renderer() { return renderer_; }

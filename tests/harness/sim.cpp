@@ -26,7 +26,9 @@ Sim::~Sim() {
 
 void Sim::step(int n) {
     for (int i = 0; i < n && !game_->ended(); ++i) {
-        game_->step_frame();
+        std::vector<rt::PointerEvent> input;
+        input.swap(input_);
+        game_->step_frame(input);
     }
 }
 
@@ -49,17 +51,17 @@ void Sim::goto_room(std::string_view name) {
 void Sim::press(double x, double y) {
     last_x_ = x;
     last_y_ = y;
-    platform_.queue({rt::PointerEvent::Kind::press, x, y});
+    input_.push_back({rt::PointerEvent::Kind::press, x, y});
 }
 
 void Sim::move(double x, double y) {
     last_x_ = x;
     last_y_ = y;
-    platform_.queue({rt::PointerEvent::Kind::move, x, y});
+    input_.push_back({rt::PointerEvent::Kind::move, x, y});
 }
 
 void Sim::release() {
-    platform_.queue({rt::PointerEvent::Kind::release, last_x_, last_y_});
+    input_.push_back({rt::PointerEvent::Kind::release, last_x_, last_y_});
 }
 
 void Sim::tap(double x, double y) {

@@ -73,6 +73,7 @@ private:
     rt::HeadlessPlatform platform_;
     Recorder recorder_;
     std::unique_ptr<rt::Game> game_;
+    std::vector<rt::PointerEvent> input_;  // for the next frame
     double last_x_ = 0;
     double last_y_ = 0;
     bool allow_errors_ = false;

@@ -182,7 +182,7 @@ TEST_P(SdlRendererTest, TheRoomIsLetterboxedAndThePointerIsInRoomUnits) {
     press.button.x = 500;
     press.button.y = 500;
     SDL_PushEvent(&press);
-    const std::vector<rt::PointerEvent> events = platform->poll_input();
+    const std::vector<rt::PointerEvent> events = platform->pump_events();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].kind, rt::PointerEvent::Kind::press);
     EXPECT_NEAR(events[0].x, 960, 1);

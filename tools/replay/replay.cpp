@@ -68,6 +68,7 @@ int run(const script::Script& s) {
     game.start();
     while (game.frame() < s.run_to && !game.ended()) {
         const std::int64_t frame = game.frame() + 1;
+        std::vector<rt::PointerEvent> input;
         for (; next < s.actions.size() && s.actions[next].frame <= frame; ++next) {
             const script::Action& a = s.actions[next];
             using Kind = script::Action::Kind;
@@ -79,10 +80,10 @@ int run(const script::Script& s) {
                     x = a.x;
                     y = a.y;
                 }
-                platform.queue({kind, x, y});
+                input.push_back({kind, x, y});
             }
         }
-        game.step_frame();
+        game.step_frame(input);
     }
     return 0;
 }

@@ -116,7 +116,7 @@ int run(const Request& r) {
                 }
             }
         });
-        game.step_frame();
+        game.step_frame(platform.pump_events());
     }
     const rt::SdlOwned<SDL_Surface> shot = platform.sdl_renderer().read_screen();
     if (IMG_SavePNG(shot.get(), r.out.c_str()) != 0) {

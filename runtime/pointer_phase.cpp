@@ -1,0 +1,75 @@
+#include "runtime/game.h"
+
+// The pointer phase of a frame: the finger's events since the last frame, then press,
+// release, leave and released-anywhere, each to every instance under the pointer.
+namespace rt {
+
+void Game::run_pointer(std::span<const PointerEvent> input) {
+    pointer_.pressed = false;
+    pointer_.released = false;
+    const bool covered = ads_.covers_app();
+    for (const PointerEvent& event : input) {
+        pointer_.x = event.x;
+        pointer_.y = event.y;
+        if (event.kind == PointerEvent::Kind::press) {
+            pointer_.pressed = true;
+            pointer_.held = true;
+        } else if (event.kind == PointerEvent::Kind::release) {
+            pointer_.released = true;
+            pointer_.held = false;
+        }
+    }
+    if (covered) {
+        // A full-screen ad takes the finger; the app sees nothing of it.
+        if (pointer_.released) {
+            ads_.release_on_cover(pointer_.x, pointer_.y);
+        }
+        pointer_.pressed = pointer_.released = pointer_.held = false;
+    }
+
+    // Instances created while the events are delivered get none of them this frame.
+    const std::size_t existing = instances_.size();
+    std::vector<Instance*> under;
+    const auto deliver = [&](void (Instance::*handler)()) {
+        under.clear();
+        for (std::size_t i = 0; i < existing; ++i) {
+            Instance& inst = *instances_[i];
+            if (inst.alive_ && point_in_instance(inst, pointer_.x, pointer_.y)) {
+                under.push_back(&inst);
+            }
+        }
+        for (Instance* inst : under) {
+            if (inst->alive_) {
+                (inst->*handler)();
+            }
+        }
+    };
+    if (pointer_.pressed) {
+        deliver(&Instance::on_press);
+    }
+    if (pointer_.released) {
+        deliver(&Instance::on_release);
+    }
+    for (std::size_t i = 0; i < existing; ++i) {
+        Instance& inst = *instances_[i];
+        if (inst.alive_ && inst.under_pointer_ &&
+            !point_in_instance(inst, pointer_.x, pointer_.y)) {
+            inst.under_pointer_ = false;
+            inst.on_leave();
+        }
+    }
+    if (pointer_.released) {
+        for (std::size_t i = 0; i < existing; ++i) {
+            if (instances_[i]->alive_) {
+                instances_[i]->on_release_anywhere();
+            }
+        }
+    }
+    for (const auto& inst : instances_) {
+        if (inst->alive_) {
+            inst->under_pointer_ = point_in_instance(*inst, pointer_.x, pointer_.y);
+        }
+    }
+}
+
+}  // namespace rt
