@@ -42,6 +42,16 @@ std::vector<std::string> check_catalogue(const Catalogue& catalogue) {
                 problems.push_back("missing collision type " + other + " of " + type.name);
             }
         }
+        for (const std::string& picture : type.draws) {
+            if (!pictures.contains(picture)) {
+                problems.push_back("missing picture " + picture + " drawn by " + type.name);
+            }
+        }
+        for (const std::string& other : type.creates) {
+            if (!types.contains(other)) {
+                problems.push_back("missing object type " + other + " created by " + type.name);
+            }
+        }
         for (const std::string& sound : type.sounds) {
             if (!sounds.contains(sound)) {
                 problems.push_back("missing sound " + sound + " of " + type.name);
