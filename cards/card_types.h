@@ -10,7 +10,5 @@ namespace cards {
 // vegetables, animals, transport, body parts and seasons.
 std::vector<rt::ObjectType> card_set_types();
 
-// Number learning, spelling and tracing, the letter-for-word cards and the shape examples.
-std::vector<rt::ObjectType> number_and_word_types();
 
 }  // namespace cards

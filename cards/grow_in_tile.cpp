@@ -11,14 +11,6 @@ namespace {
 constexpr const char* sequencer = "obj_buttons";
 }  // namespace
 
-double spelling_target_scale(std::string_view room) {
-    const auto n = number_spelling_chain.number_of(room);
-    if (!n || *n < 21) {
-        return 1;
-    }
-    return *n <= 22 ? 0.9 : 0.8;
-}
-
 void GrowInTile::on_create() {
     run_ = true;
     v_ = 0;

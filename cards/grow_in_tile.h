@@ -5,15 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/number_chains.h"
 #include "runtime/instance.h"
 #include "runtime/object_type.h"
 #include "shell/wiggle.h"
 
 namespace cards {
-
-// The scale the grow-in tiles of a room grow to: 0.9 in the spelling rooms of 21 and 22,
-// 0.8 from 23 to 100 (their words are longer), 1 anywhere else.
-double spelling_target_scale(std::string_view room);
 
 // obj_buttons, the grow-in sequencer. Every grow-in tile (an instance of obj_buttons or of
 // a child type) starts at scale 0 and grows to the room's target scale once every tile

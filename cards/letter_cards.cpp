@@ -1,34 +1,66 @@
+#include <array>
+#include <cctype>
+
 #include "cards/card_sets.h"
+#include "rooms/room_layout.h"
 
 namespace cards {
 
 namespace {
-// One card per letter a to z, `prefix` followed by the letter, each saying its letter voice.
-std::vector<CardMember> letter_members(const std::string& prefix, const Preset& preset) {
+
+constexpr std::array<const char*, 26> letter_names{
+    "ay",  "bee", "see", "dee", "ee",         "eff",  "jee", "aych", "eye",
+    "jay", "kay", "ell", "em",  "en",         "oh",   "pee", "cue",  "are",
+    "ess", "tee", "you", "vee", "double you", "ecks", "why", "zee"};
+
+// One card per letter a to z, `prefix` followed by the letter, each saying its letter
+// voice and showing what `shown` makes of the letter in the letter's colour.
+template <class Shown>
+std::vector<CardMember> letter_members(const std::string& prefix, const Preset& preset,
+                                       const CardLook& look, Shown shown) {
     std::vector<CardMember> out;
     for (char letter = 'a'; letter <= 'z'; ++letter) {
         const std::string name = prefix + letter;
-        out.push_back({name, std::string("snd_alpha_") + letter, &preset, card_picture(name)});
+        const std::string sound = std::string("snd_alpha_") + letter;
+        const std::string art = "text:" + shown(letter) + ":" + rooms::letter_colour(letter - 'a');
+        for (CardMember& m : members({{name.c_str(), sound.c_str(), letter_name(letter), art}},
+                                     preset, look, letter_frames)) {
+            out.push_back(std::move(m));
+        }
     }
     return out;
 }
+
+std::string capital(char letter) {
+    return std::string(1, static_cast<char>(std::toupper(letter)));
+}
+
 }  // namespace
 
+const char* letter_name(char letter) {
+    return letter_names[static_cast<std::size_t>(letter - 'a')];
+}
+
 const std::vector<CardMember>& capital_letter_cards() {
-    static const std::vector<CardMember> set = letter_members("obj_alph_", presets::growing_card);
+    static const std::vector<CardMember> set =
+        letter_members("obj_alph_", presets::growing_card, card_alone, capital);
     return set;
 }
 
 // The small letters behave as the capital ones and show the small letter.
 const std::vector<CardMember>& small_letter_cards() {
-    static const std::vector<CardMember> set =
-        letter_members("obj_abc_small_", presets::growing_card);
+    static const std::vector<CardMember> set = letter_members(
+        "obj_abc_small_", presets::growing_card, card_alone,
+        [](char letter) { return std::string(1, letter); });
     return set;
 }
 
+// The phonics letter shows both cases on a warm card beside its word card.
 const std::vector<CardMember>& phonics_letter_cards() {
+    static const CardLook look{560, 560, "draw:card:FFF8E1"};
     static const std::vector<CardMember> set =
-        letter_members("obj_phonics_", presets::tap_only_card);
+        letter_members("obj_phonics_", presets::tap_only_card, look,
+                       [](char letter) { return capital(letter) + letter; });
     return set;
 }
 

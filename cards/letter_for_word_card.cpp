@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "runtime/family.h"
 #include "runtime/game.h"
 
 namespace cards {
@@ -68,11 +69,13 @@ void LetterForWordCard::silence() {
 std::vector<rt::ObjectType> letter_for_word_types() {
     std::vector<rt::ObjectType> types;
     for (const auto* set : {&phonics_word_cards(), &a_for_cards()}) {
-        for (const LetterForWordMember& m : *set) {
-            types.push_back({.name = m.name,
-                             .make = [&m] { return std::make_unique<LetterForWordCard>(m); },
-                             .picture = m.picture,
-                             .sounds = {letter_sound(m.letter), linking_word, m.word_sound}});
+        for (rt::ObjectType& type :
+             rt::family_types<LetterForWordCard>(*set, [](const LetterForWordMember& m) {
+                 return rt::ObjectType{
+                     .picture = m.picture.name,
+                     .sounds = {letter_sound(m.letter), linking_word, m.word_sound}};
+             })) {
+            types.push_back(std::move(type));
         }
     }
     return types;

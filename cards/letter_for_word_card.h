@@ -3,19 +3,22 @@
 #include <string>
 #include <vector>
 
+#include "runtime/assets.h"
 #include "shell/press_growth.h"
 #include "runtime/object_type.h"
 
 namespace cards {
 
-// One letter-for-word card type: its letter, the word that begins with it, and whether a
-// release and the end of its room stop every sound (phonics) or only its word (a-for).
+// One letter-for-word card type: its letter, the word that begins with it (its sound and
+// the words the voice says), whether a release and the end of its room stop every sound
+// (phonics) or only its word (a-for), and its picture.
 struct LetterForWordMember {
     char letter;
     std::string name;
     std::string word_sound;
+    std::string words;
     bool stops_all;
-    std::string picture;
+    rt::Picture picture;
 };
 
 // obj_phonics_apple to obj_phonics_zebra and obj_a_for_apple to obj_z_for_Zucchini, a to z.

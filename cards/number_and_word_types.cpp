@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "cards/card_types.h"
+#include "cards/parts.h"
 #include "cards/crayon_trail.h"
 #include "cards/grow_in_tile.h"
 #include "cards/letter_for_word_card.h"
@@ -17,7 +18,7 @@ void append(std::vector<rt::ObjectType>& list, std::vector<rt::ObjectType> more)
 }
 }  // namespace
 
-std::vector<rt::ObjectType> number_and_word_types() {
+std::vector<rt::ObjectType> NumberParts::types() {
     std::vector<rt::ObjectType> types;
     for (const RoomVoiceMember& m : room_voice_members()) {
         types.push_back(room_voice_type(m));

@@ -28,6 +28,14 @@ std::optional<int> NumberChain::number_of(std::string_view room) const {
     return n;
 }
 
+double spelling_target_scale(std::string_view room) {
+    const auto n = number_spelling_chain.number_of(room);
+    if (!n || *n < 21) {
+        return 1;
+    }
+    return *n <= 22 ? 0.9 : 0.8;
+}
+
 std::optional<std::string> room_voice_sound(const NumberChain& chain, std::string_view room) {
     if (const auto n = chain.number_of(room)) {
         return number_sound(*n);

@@ -25,6 +25,10 @@ inline constexpr NumberChain number_learning_chain{"rm_numbers_", 1, 100, true};
 inline constexpr NumberChain number_spelling_chain{"rm_spellings_", 1, 100, true};
 inline constexpr NumberChain number_tracing_chain{"rm_tracing_num_", 0, 100, false};
 
+// The scale the grow-in tiles of a room grow to: 0.9 in the spelling rooms of 21 and 22,
+// 0.8 from 23 to 100 (their words are longer), 1 anywhere else.
+double spelling_target_scale(std::string_view room);
+
 // The room voice table of a chain: every room says the number voice of its own number; a
 // room outside the chain has no row.
 std::optional<std::string> room_voice_sound(const NumberChain& chain, std::string_view room);

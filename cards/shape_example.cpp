@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "cards/card_sets.h"
+#include "runtime/family.h"
 #include "runtime/game.h"
 
 namespace cards {
@@ -64,18 +65,20 @@ void ShapeExampleCard::on_room_end() {
 }
 
 std::vector<rt::ObjectType> shape_example_types() {
+    std::vector<std::string> cards;
+    for (const ShapeExampleMember& m : shape_example_members()) cards.push_back(m.name);
     std::vector<rt::ObjectType> types{
-        {.name = "obj_shapes_example_ctrl",
-         .make = [] { return std::make_unique<ShapeExampleController>(); }},
-        {.name = "obj_shapes_example_bg_front",
-         .make = [] { return std::make_unique<ShapeExamplePanel>(); },
-         .picture = "spr_shapes_example_bg_front"},
+        rt::plain_type<ShapeExampleController>("obj_shapes_example_ctrl", {.creates = cards}),
+        rt::plain_type<ShapeExamplePanel>("obj_shapes_example_bg_front",
+                                          {.picture = "spr_shapes_example_bg_front"}),
     };
-    for (const ShapeExampleMember& m : shape_example_members()) {
-        types.push_back({.name = m.name,
-                         .make = [&m] { return std::make_unique<ShapeExampleCard>(m); },
-                         .picture = card_picture(m.name),
-                         .sounds = {m.sound}});
+    for (rt::ObjectType& type :
+         rt::family_types<ShapeExampleCard>(shape_example_members(), [](const ShapeExampleMember& m) {
+             std::vector<std::string> things;
+             for (const ExampleThing& thing : m.things) things.push_back(thing.card->name);
+             return rt::ObjectType{.picture = m.picture.name, .sounds = {m.sound}, .creates = things};
+         })) {
+        types.push_back(std::move(type));
     }
     for (const CardMember& thing : example_things()) {
         types.push_back(card_type(thing));

@@ -15,12 +15,14 @@ struct ExampleThing {
     double x;
 };
 
-// One shape example room: its shape card, the card's sound and its things in the order
-// they come.
+// One shape example room: its shape card with the card's sound, the words the voice says
+// and its picture, and its things in the order they come.
 struct ShapeExampleMember {
     std::string room;
     std::string name;
     std::string sound;
+    std::string words;
+    rt::Picture picture;
     std::vector<ExampleThing> things;
 };
 

@@ -13,6 +13,19 @@ constexpr double right = 1400;
 constexpr double rhombus_left = 672;
 constexpr double rhombus_right = 1248;
 
+// The shape stands large on a white card, in the colour of its shape learning card.
+rt::Picture shape_card(const char* type, const char* colour) {
+    const std::string shape = std::string(type).substr(std::string("obj_sha_exam_").size());
+    return {card_picture(type), 420, 420, 210, 210, 1,
+            "draw:card:FFFFFF&@60,60,300,300:draw:" + shape + ":" + colour};
+}
+
+// A thing stands on a small white card of its own.
+const CardLook thing_look{400, 400, ""};
+std::string thing_card(const char* art) {
+    return std::string("draw:card:FFFFFF&@50,50,300,300:") + art;
+}
+
 const CardMember& thing(std::string_view name) {
     for (const CardMember& m : example_things()) {
         if (m.name == name) return m;
@@ -25,31 +38,31 @@ const CardMember& thing(std::string_view name) {
 const std::vector<CardMember>& example_things() {
     static const std::vector<CardMember> things = members(
         {
-            {"obj_sha_exam_alarm", "snd_alarm"},
-            {"obj_sha_exam_sun", "snd_sun"},
-            {"obj_sha_exam_wheel", "snd_wheel"},
-            {"obj_sha_exam_balloon", "snd_balloon"},
-            {"obj_sha_exam_lollipop", "snd_lollipop"},
-            {"obj_sha_exam_strawberry", "snd_Strawberry"},
-            {"obj_sha_exam_egg", "snd_egg"},
-            {"obj_sha_exam_race_track", "snd_racetrack"},
-            {"obj_sha_exam_rugby_ball", "snd_rugby_ball"},
-            {"obj_sha_exam_bus", "snd_bus"},
-            {"obj_sha_exam_mobile", "snd_mobile"},
-            {"obj_sha_exam_tv", "snd_tv"},
-            {"obj_sha_exam_clock", "snd_clock"},
-            {"obj_sha_exam_dice", "snd_dice"},
-            {"obj_sha_exam_window", "snd_window"},
-            {"obj_sha_exam_kite", "snd_kite"},
-            {"obj_sha_exam_rhombus_sign_board", "snd_signboard"},
-            {"obj_sha_exam_christmas_star", "snd_christmas_star"},
-            {"obj_sha_exam_magic_wand", "snd_magic_wand"},
-            {"obj_sha_exam_star_fish", "snd_Starfish"},
-            {"obj_sha_exam_hanger", "snd_hanger"},
-            {"obj_sha_exam_sandwitch", "snd_sandwitch"},
-            {"obj_sha_exam_sing_board", "snd_signboard"},
+            {"obj_sha_exam_alarm", "snd_alarm", "alarm clock", thing_card("emoji:23f0")},
+            {"obj_sha_exam_sun", "snd_sun", "sun", thing_card("emoji:1f31e")},
+            {"obj_sha_exam_wheel", "snd_wheel", "wheel", thing_card("draw:thing_wheel")},
+            {"obj_sha_exam_balloon", "snd_balloon", "balloon", thing_card("emoji:1f388")},
+            {"obj_sha_exam_lollipop", "snd_lollipop", "lollipop", thing_card("emoji:1f36d")},
+            {"obj_sha_exam_strawberry", "snd_Strawberry", "strawberry", thing_card("emoji:1f353")},
+            {"obj_sha_exam_egg", "snd_egg", "egg", thing_card("emoji:1f95a")},
+            {"obj_sha_exam_race_track", "snd_racetrack", "race track", thing_card("draw:thing_race_track")},
+            {"obj_sha_exam_rugby_ball", "snd_rugby_ball", "rugby ball", thing_card("emoji:1f3c9")},
+            {"obj_sha_exam_bus", "snd_bus", "bus", thing_card("emoji:1f68c")},
+            {"obj_sha_exam_mobile", "snd_mobile", "mobile phone", thing_card("emoji:1f4f1")},
+            {"obj_sha_exam_tv", "snd_tv", "tee vee", thing_card("emoji:1f4fa")},
+            {"obj_sha_exam_clock", "snd_clock", "clock", thing_card("draw:thing_square_clock")},
+            {"obj_sha_exam_dice", "snd_dice", "dice", thing_card("emoji:1f3b2")},
+            {"obj_sha_exam_window", "snd_window", "window", thing_card("emoji:1fa9f")},
+            {"obj_sha_exam_kite", "snd_kite", "kite", thing_card("emoji:1fa81")},
+            {"obj_sha_exam_rhombus_sign_board", "snd_signboard", "sign board", thing_card("draw:thing_diamond_sign")},
+            {"obj_sha_exam_christmas_star", "snd_christmas_star", "christmas star", thing_card("emoji:1f31f")},
+            {"obj_sha_exam_magic_wand", "snd_magic_wand", "magic wand", thing_card("emoji:1fa84")},
+            {"obj_sha_exam_star_fish", "snd_Starfish", "starfish", thing_card("draw:starfish:FF7043:FFCCBC")},
+            {"obj_sha_exam_hanger", "snd_hanger", "hanger", thing_card("draw:thing_hanger")},
+            {"obj_sha_exam_sandwitch", "snd_sandwitch", "sandwich", thing_card("emoji:1f96a")},
+            {"obj_sha_exam_sing_board", "snd_signboard", "sign board", thing_card("emoji:26a0")},
         },
-        presets::growing_card);
+        presets::growing_card, thing_look);
     return things;
 }
 
@@ -58,47 +71,63 @@ const std::vector<ShapeExampleMember>& shape_example_members() {
         {"rm_shapes_example_01",
          "obj_sha_exam_circle",
          "snd_circle",
+         "circle",
+         shape_card("obj_sha_exam_circle", "E53935"),
          {{&thing("obj_sha_exam_alarm"), left},
           {&thing("obj_sha_exam_sun"), middle},
           {&thing("obj_sha_exam_wheel"), right}}},
         {"rm_shapes_example_02",
          "obj_sha_exam_heart",
          "snd_heart",
+         "heart",
+         shape_card("obj_sha_exam_heart", "EC407A"),
          {{&thing("obj_sha_exam_balloon"), left},
           {&thing("obj_sha_exam_lollipop"), middle},
           {&thing("obj_sha_exam_strawberry"), right}}},
         {"rm_shapes_example_03",
          "obj_sha_exam_oval",
          "snd_oval",
+         "oval",
+         shape_card("obj_sha_exam_oval", "FB8C00"),
          {{&thing("obj_sha_exam_egg"), left},
           {&thing("obj_sha_exam_race_track"), middle},
           {&thing("obj_sha_exam_rugby_ball"), right}}},
         {"rm_shapes_example_04",
          "obj_sha_exam_rectangle",
          "snd_rectangle",
+         "rectangle",
+         shape_card("obj_sha_exam_rectangle", "1E88E5"),
          {{&thing("obj_sha_exam_bus"), left},
           {&thing("obj_sha_exam_mobile"), middle},
           {&thing("obj_sha_exam_tv"), right}}},
         {"rm_shapes_example_05",
          "obj_sha_exam_square",
          "snd_square",
+         "square",
+         shape_card("obj_sha_exam_square", "43A047"),
          {{&thing("obj_sha_exam_clock"), left},
           {&thing("obj_sha_exam_dice"), middle},
           {&thing("obj_sha_exam_window"), right}}},
         {"rm_shapes_example_06",
          "obj_sha_exam_rhombus",
          "snd_rhombus",
+         "rhombus",
+         shape_card("obj_sha_exam_rhombus", "8E24AA"),
          {{&thing("obj_sha_exam_kite"), rhombus_left},
           {&thing("obj_sha_exam_rhombus_sign_board"), rhombus_right}}},
         {"rm_shapes_example_07",
          "obj_sha_exam_star",
          "snd_star",
+         "star",
+         shape_card("obj_sha_exam_star", "FFB300"),
          {{&thing("obj_sha_exam_christmas_star"), left},
           {&thing("obj_sha_exam_magic_wand"), middle},
           {&thing("obj_sha_exam_star_fish"), right}}},
         {"rm_shapes_example_08",
          "obj_sha_exam_triangle",
          "snd_triangle",
+         "triangle",
+         shape_card("obj_sha_exam_triangle", "FDD835"),
          {{&thing("obj_sha_exam_hanger"), left},
           {&thing("obj_sha_exam_sandwitch"), middle},
           {&thing("obj_sha_exam_sing_board"), right}}},

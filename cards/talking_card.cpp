@@ -81,7 +81,7 @@ void TalkingCard::silence() {
 rt::ObjectType card_type(const CardMember& member) {
     return {.name = member.name,
             .make = [&member] { return std::make_unique<TalkingCard>(member); },
-            .picture = member.picture,
+            .picture = member.picture.name,
             .sounds = {member.sound},
             .depth = member.depth};
 }

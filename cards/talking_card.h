@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "runtime/assets.h"
 #include "runtime/instance.h"
 #include "runtime/object_type.h"
 #include "shell/press_growth.h"
@@ -43,13 +44,16 @@ inline constexpr Preset vehicle_picture {15,           0,  stop_all_sounds, noth
 // clang-format on
 }  // namespace presets
 
-// One card type: its name, its one sound, its preset, its picture, and the depth it takes
-// at creation where it has one.
+// One card type: its name, its one sound with the words the voice says and how long they
+// may last, its preset, its picture (name, size and recipe), and the depth it takes at
+// creation where it has one.
 struct CardMember {
     std::string name;
     std::string sound;
+    std::string words;
+    int voice_frames;
     const Preset* preset;
-    std::string picture;
+    rt::Picture picture;
     std::optional<double> depth = std::nullopt;
 };
 

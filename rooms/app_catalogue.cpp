@@ -1,13 +1,28 @@
 #include "rooms/app_catalogue.h"
 
+#include <stdexcept>
+
+#include "rooms/activity_table.h"
 #include "rooms/asset_lists.h"
-#include "rooms/object_list.h"
+#include "rooms/places.h"
 #include "rooms/room_list.h"
 
 namespace rooms {
 
 rt::Catalogue app_catalogue() {
-    return rt::Catalogue{room_list(), object_list(), sound_list(), picture_list()};
+    std::vector<std::string> problems;
+    std::vector<rt::ObjectType> types;
+    for_each_part([&](auto part) {
+        for (rt::ObjectType& t : part.types()) types.push_back(std::move(t));
+    });
+    rt::Catalogue catalogue{room_list(problems), place_items(std::move(types), object_runs(), problems),
+                            sound_list(), picture_list()};
+    if (!problems.empty()) {
+        std::string text = "the app's lists are wrong:";
+        for (const std::string& p : problems) text += "\n  " + p;
+        throw std::runtime_error(text);
+    }
+    return catalogue;
 }
 
 }  // namespace rooms

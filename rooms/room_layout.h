@@ -2,33 +2,53 @@
 
 #include <array>
 #include <string>
-#include <utility>
 
 #include "runtime/room.h"
 
 namespace rooms {
 
-// Where the buttons stand, the same in every room: the close button in the top right
-// corner, a back button in the top left one.
+// Where things stand, the same in every room of the app: the centre column, the close
+// button in the top right corner, a back button in the top left one, the paging buttons at
+// mid-height by the side edges (clear of the close button's corner), the backdrop behind
+// everything with its origin at the top left corner.
+inline constexpr double centre_x = 960;
+inline constexpr double centre_y = 540;
 inline constexpr double top_row_y = 96;
 inline constexpr double close_x = 1856;
 inline constexpr double close_y = 64;
 inline constexpr double back_x = 96;
+inline constexpr double previous_x = 150;
+inline constexpr double next_x = 1770;
+inline constexpr double pager_y = 560;
+inline constexpr double backdrop_depth = 1000;
 
-inline constexpr std::array<std::pair<const char*, double>, 5> main_menu_buttons{{
-    {"obj_menu_rate_btn", 96},
-    {"obj_menu_share_btn", 256},
-    {"obj_more_apps_button", 1504},
-    {"obj_button_no_ads", 1664},
-    {"obj_menu_close_btn", 1824},
-}};
+inline rt::Placement at(const std::string& type, double x, double y) {
+    return {.type = type, .x = x, .y = y};
+}
+
+// A picture that only shows itself (room content of type obj_picture).
+inline rt::Placement picture(const std::string& name, double x, double y, double depth,
+                             int frame = 0) {
+    return {.type = "obj_picture", .x = x, .y = y, .depth = depth, .frame = frame, .picture = name};
+}
+
+inline rt::Placement backdrop(const std::string& name) {
+    return picture(name, 0, 0, backdrop_depth);
+}
 
 inline rt::Placement close_button(const std::string& type) {
-    return {.type = type, .x = close_x, .y = close_y};
+    return at(type, close_x, close_y);
 }
 
 inline rt::Placement back_button(const std::string& type) {
-    return {.type = type, .x = back_x, .y = top_row_y};
+    return at(type, back_x, top_row_y);
+}
+
+// The six bright colours that letters and digits take turns in, wherever they stand.
+inline constexpr std::array<const char*, 6> letter_colours{"E53935", "1E88E5", "43A047",
+                                                           "FB8C00", "8E24AA", "00897B"};
+inline const char* letter_colour(int index) {
+    return letter_colours[static_cast<std::size_t>(index) % letter_colours.size()];
 }
 
 }  // namespace rooms

@@ -1,17 +1,17 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "runtime/room.h"
 
 namespace rooms {
 
-// Every room in room order: the title room first, rm_main right after it, the six
-// sub-menus, then the activities, each chain in ascending order.
-std::vector<rt::RoomDef> room_list();
-
-// The parts of the room list, in that order.
-std::vector<rt::RoomDef> menu_rooms();
-std::vector<rt::RoomDef> activity_rooms();
+// Every room in room order: the shell's rooms first (the title room, then rm_main and the
+// six sub-menus), then each activity's chain in the order of the menu table, its entry
+// room first. An activity that does not stand yet has one stand-in entry room with its
+// way back and its menu box picture. A room of a part that no menu box leads to is named in
+// `problems`.
+std::vector<rt::RoomDef> room_list(std::vector<std::string>& problems);
 
 }  // namespace rooms

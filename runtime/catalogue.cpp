@@ -10,7 +10,7 @@ std::set<std::string> names_of(const std::vector<T>& items, const std::string& w
                                std::vector<std::string>& problems) {
     std::set<std::string> names;
     for (const T& item : items) {
-        if (!names.insert(item.name).second) {
+        if (!item.name.empty() && !names.insert(item.name).second) {
             problems.push_back(what + " listed twice: " + item.name);
         }
     }
@@ -28,6 +28,9 @@ std::vector<std::string> check_catalogue(const Catalogue& catalogue) {
         problems.push_back("the room list is empty");
     }
     for (const ObjectType& type : catalogue.objects) {
+        if (type.name.empty()) {
+            continue;  // a place kept free for types not built yet
+        }
         if (!type.make) {
             problems.push_back("object type without a behaviour: " + type.name);
         }

@@ -10,7 +10,8 @@
 namespace rt {
 
 // Everything an app is made of: the room list in room order, the object list and the
-// sound list each with its places, and the picture list.
+// sound list each with its places, and the picture list. A place of a list that is kept
+// free holds an item without a name.
 struct Catalogue {
     std::vector<RoomDef> rooms;
     std::vector<ObjectType> objects;

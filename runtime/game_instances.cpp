@@ -68,7 +68,8 @@ Instance* Game::create(TypeId type, double x, double y, double depth) {
 }
 
 Instance* Game::create_at_place(int place, double x, double y, double depth) {
-    if (place < 0 || place >= static_cast<int>(catalogue_.objects.size())) {
+    if (place < 0 || place >= static_cast<int>(catalogue_.objects.size()) ||
+        !catalogue_.objects[static_cast<std::size_t>(place)].make) {
         report_error("no object type at place " + std::to_string(place));
         return nullptr;
     }

@@ -5,11 +5,12 @@
 
 namespace rt {
 
-// Name-to-place maps of the catalogue's lists: rooms, types, sounds and pictures.
+// Name-to-place maps of the catalogue's lists: rooms, types, sounds and pictures. A place
+// kept free (an item without a name) has no name to look up.
 template <class T>
 void index_names(const std::vector<T>& items, auto& map) {
     for (std::size_t i = 0; i < items.size(); ++i) {
-        map.emplace(items[i].name, static_cast<int>(i));
+        if (!items[i].name.empty()) map.emplace(items[i].name, static_cast<int>(i));
     }
 }
 

@@ -1,8 +1,9 @@
-#include "shell/shell_types.h"
-
+#include "runtime/family.h"
 #include "shell/ad_objects.h"
 #include "shell/carousel.h"
 #include "shell/menu_box.h"
+#include "shell/menu_table.h"
+#include "shell/parts.h"
 #include "shell/picture_object.h"
 #include "shell/press_button.h"
 #include "shell/scroll_memory.h"
@@ -12,36 +13,35 @@
 namespace shell {
 
 namespace {
-template <class T>
-rt::ObjectType plain(const char* name, std::vector<std::string> sounds = {}) {
-    return {.name = name, .make = [] { return std::make_unique<T>(); }, .sounds = std::move(sounds)};
+// A menu box shows the box picture of the room it stands in.
+std::vector<std::string> box_pictures() {
+    std::vector<std::string> names;
+    for (const MenuRoom& menu : menu_rooms()) names.push_back("spr_box_" + menu.room);
+    return names;
 }
 }  // namespace
 
-std::vector<rt::ObjectType> shell_types() {
+std::vector<rt::ObjectType> Parts::types() {
     std::vector<rt::ObjectType> types{
-        plain<TitleTimer>("obj_title_next_room", {"snd_hi_kids"}),
-        plain<Carousel>("obj_menu"),
-        plain<MenuBox>("obj_boxes", {"snd_button"}),
-        plain<ScrollMemory>("obj_save"),
-        plain<AdMob>("admob"),
-        plain<ShowInterstitial>("obj_show_int_ad"),
-        plain<HideBanner>("hide_banner"),
-        plain<LoadBanner>("load_banner"),
-        plain<PictureObject>("obj_picture"),
+        rt::plain_type<TitleTimer>("obj_title_next_room", {.sounds = {"snd_hi_kids"}}),
+        rt::plain_type<Carousel>("obj_menu", {.creates = {"obj_boxes"}}),
+        rt::plain_type<MenuBox>("obj_boxes", {.sounds = {"snd_button"}, .draws = box_pictures()}),
+        rt::plain_type<ScrollMemory>("obj_save"),
+        rt::plain_type<AdMob>("admob"),
+        rt::plain_type<ShowInterstitial>("obj_show_int_ad"),
+        rt::plain_type<HideBanner>("hide_banner"),
+        rt::plain_type<LoadBanner>("load_banner"),
+        rt::plain_type<PictureObject>("obj_picture"),
     };
-    for (const PressMember& m : press_members()) {
-        types.push_back({.name = m.name,
-                         .make = [&m] { return std::make_unique<PressButton>(m); },
-                         .picture = m.picture,
-                         .depth = m.depth});
+    for (auto& t : rt::family_types<PressButton>(press_members(), [](const PressMember& m) {
+             return rt::ObjectType{.picture = m.picture, .depth = m.depth};
+         })) {
+        types.push_back(std::move(t));
     }
-    for (const WiggleMember& m : wiggle_members()) {
-        types.push_back({.name = m.name,
-                         .make = [&m] { return std::make_unique<WiggleButton>(m); },
-                         .picture = m.picture,
-                         .sounds = {m.sound},
-                         .depth = m.depth});
+    for (auto& t : rt::family_types<WiggleButton>(wiggle_members(), [](const WiggleMember& m) {
+             return rt::ObjectType{.picture = m.picture, .sounds = {m.sound}, .depth = m.depth};
+         })) {
+        types.push_back(std::move(t));
     }
     return types;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -155,6 +156,32 @@ Surface draw_picture(const rt::Picture& picture, Studio& studio) {
     return surface;
 }
 
+// The code that draws this picture: what every picture shares, and the file of each drawing
+// its recipe names. A recipe that cannot be read gets the shared code alone; cooking it
+// names the fault.
+std::string picture_code(const rt::Picture& picture) {
+    std::set<std::string_view> files;
+    try {
+        for (const FrameRecipe& frame : parse_picture_recipe(picture.recipe)) {
+            for (const Layer& layer : frame) {
+                if (layer.kind == "draw" && !layer.args.empty()) {
+                    files.insert(drawing_named(layer.args[0]).source);
+                }
+            }
+        }
+    } catch (const std::exception&) {
+        files.clear();
+    }
+    std::string code = picture_sources;
+    for (const std::string_view file : files) {
+        const auto found = std::find_if(drawing_sources.begin(), drawing_sources.end(),
+                                        [&](const SourceHash& s) { return s.file == file; });
+        code += " ";
+        code += found == drawing_sources.end() ? file : found->hash;
+    }
+    return code;
+}
+
 }  // namespace
 
 Tally cook_pictures(const std::vector<rt::Picture>& pictures, const std::filesystem::path& dir,
@@ -171,7 +198,7 @@ Tally cook_pictures(const std::vector<rt::Picture>& pictures, const std::filesys
     for (const rt::Picture& picture : pictures) {
         Job job{&picture,
                 dir / (picture.name + ".png"),
-                stamp_of(picture.recipe, std::string(picture_sources) + " " +
+                stamp_of(picture.recipe, picture_code(picture) + " " +
                                              std::to_string(picture.width) + "x" +
                                              std::to_string(picture.height) + " frames " +
                                              std::to_string(picture.frames)),

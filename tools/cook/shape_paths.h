@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tools/cook/canvas.h"
-#include "tools/cook/drawings.h"
+#include "tools/cook/drawing.h"
 
 namespace cook {
 

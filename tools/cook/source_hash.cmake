@@ -1,7 +1,7 @@
-# Writes OUT, a header holding one hash of the cooker's picture sources and one of its sound
-# sources (PICTURES and SOUNDS, lists of files), so that the stamps change with the code
-# that draws or speaks and every picture or sound is cooked again after such a change.
-# The header is rewritten only when a hash changes.
+# Writes OUT, a header holding the hash of the code every picture shares (PICTURES), of the
+# sound code (SOUNDS), and of each part's drawing file (DRAWINGS), so that the stamps change
+# with the code that draws or speaks and only what that code makes is cooked again. The
+# header is rewritten only when a hash changes.
 function(hash_of files result)
   set(all "")
   foreach(file IN LISTS files)
@@ -15,9 +15,18 @@ endfunction()
 
 hash_of("${PICTURES}" pictures)
 hash_of("${SOUNDS}" sounds)
-set(header "#pragma once\n\n// Written by tools/cook/source_hash.cmake.\nnamespace cook {\n")
+set(header "#pragma once\n\n#include <array>\n#include <string_view>\n\n")
+string(APPEND header "// Written by tools/cook/source_hash.cmake.\nnamespace cook {\n")
 string(APPEND header "inline constexpr const char* picture_sources = \"${pictures}\";\n")
-string(APPEND header "inline constexpr const char* sound_sources = \"${sounds}\";\n}  // namespace cook\n")
+string(APPEND header "inline constexpr const char* sound_sources = \"${sounds}\";\n")
+string(APPEND header "struct SourceHash {\n    std::string_view file;\n    std::string_view hash;\n};\n")
+list(LENGTH DRAWINGS count)
+string(APPEND header "inline constexpr std::array<SourceHash, ${count}> drawing_sources{{\n")
+foreach(file IN LISTS DRAWINGS)
+  hash_of("${file}" hash)
+  string(APPEND header "    {\"${file}\", \"${hash}\"},\n")
+endforeach()
+string(APPEND header "}};\n}  // namespace cook\n")
 set(old "")
 if(EXISTS ${OUT})
   file(READ ${OUT} old)

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "tools/cook/drawings.h"
+#include "cards/drawings/card_drawings.h"
 #include "tools/cook/thing_kit.h"
 
 namespace cook {
@@ -193,7 +193,7 @@ constexpr std::array things{
 // The vegetables of the talking cards, each in two colours: its body and its leaves, stem or
 // marks.
 std::vector<Drawing> vegetable_drawings() {
-    return thing_drawings(things);
+    return from_here(thing_drawings(things));
 }
 
 }  // namespace cook

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "tools/cook/drawings.h"
+#include "shell/drawings/shell_drawings.h"
 #include "tools/cook/shape_paths.h"
 
 namespace cook {
@@ -168,7 +168,7 @@ std::vector<Drawing> button_drawings() {
                  draw_button(frame, button, studio);
              }});
     }
-    return all;
+    return from_here(std::move(all));
 }
 
 }  // namespace cook

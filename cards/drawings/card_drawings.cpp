@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "tools/cook/drawings.h"
+#include "cards/drawings/card_drawings.h"
 #include "tools/cook/shape_paths.h"
 #include "tools/cook/thing_kit.h"
 
@@ -123,7 +123,7 @@ constexpr std::array things{
 std::vector<Drawing> card_drawings() {
     std::vector<Drawing> all = shape_drawings(shapes);
     for (Drawing& drawing : thing_drawings(things)) all.push_back(std::move(drawing));
-    return all;
+    return from_here(std::move(all));
 }
 
 }  // namespace cook

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "rooms/asset_lists.h"
+#include "shell/parts.h"
 
-namespace rooms {
+namespace shell {
 
 namespace {
 
@@ -225,7 +225,7 @@ rt::Picture button(const char* name, int size, const char* drawing) {
 
 }  // namespace
 
-std::vector<rt::Picture> shell_pictures() {
+std::vector<rt::Picture> Parts::pictures() {
     std::vector<rt::Picture> all{{"spr_title", 1920, 1080, 960, 540, 1, "draw:title"},
                                  {"spr_menu_backdrop", 1920, 1080, 0, 0, 1, "draw:sky"}};
     for (rt::Picture& box : box_pictures()) all.push_back(std::move(box));
@@ -245,4 +245,4 @@ std::vector<rt::Picture> shell_pictures() {
     return all;
 }
 
-}  // namespace rooms
+}  // namespace shell

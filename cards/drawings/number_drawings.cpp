@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "tools/cook/drawings.h"
+#include "cards/drawings/card_drawings.h"
 #include "tools/cook/text.h"
 
 namespace cook {
@@ -75,7 +75,7 @@ std::vector<Drawing> number_drawings() {
                            draw_dotted(frame, glyph, colours[0], studio);
                        }});
     }
-    return all;
+    return from_here(std::move(all));
 }
 
 }  // namespace cook

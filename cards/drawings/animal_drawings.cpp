@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "tools/cook/drawings.h"
+#include "cards/drawings/card_drawings.h"
 #include "tools/cook/shape_paths.h"
 #include "tools/cook/thing_kit.h"
 
@@ -187,7 +187,7 @@ constexpr std::array things{
 // The animals of the talking cards, each in a body colour and that of its marks, fins or wings
 // (the bird's also its beak).
 std::vector<Drawing> animal_drawings() {
-    return thing_drawings(things);
+    return from_here(thing_drawings(things));
 }
 
 }  // namespace cook

@@ -2,7 +2,7 @@
 #include <numbers>
 #include <string_view>
 
-#include "tools/cook/drawings.h"
+#include "shell/drawings/shell_drawings.h"
 
 namespace cook {
 

@@ -1,20 +1,38 @@
-#include "rooms/room_layout.h"
-#include "rooms/room_list.h"
-#include "shell/menu_table.h"
+#include <array>
+#include <utility>
 
-namespace rooms {
+#include "rooms/room_layout.h"
+#include "shell/menu_table.h"
+#include "shell/parts.h"
+
+namespace shell {
+
+namespace {
+using rooms::back_button;
+using rooms::top_row_y;
+
+// The main menu's buttons along its top edge: rate and share on the left, more apps, no
+// ads and close the app on the right.
+constexpr std::array<std::pair<const char*, double>, 5> main_menu_buttons{{
+    {"obj_menu_rate_btn", 96},
+    {"obj_menu_share_btn", 256},
+    {"obj_more_apps_button", 1504},
+    {"obj_button_no_ads", 1664},
+    {"obj_menu_close_btn", 1824},
+}};
+}  // namespace
 
 // The title room holds the title timer and the two long-lived objects, which nothing can
 // lead back to: the scroll memory and the ad set-up. The menus show the banner; each
 // sub-menu, a calm moment between activities, asks for a full-screen ad.
-std::vector<rt::RoomDef> menu_rooms() {
+std::vector<rt::RoomDef> Parts::rooms() {
     std::vector<rt::RoomDef> rooms;
     rooms.push_back({.name = "rm_title",
                      .placements = {{.type = "obj_picture", .x = 960, .y = 540, .picture = "spr_title"},
                                     {.type = "obj_save", .persistent = true},
                                     {.type = "admob", .persistent = true},
                                     {.type = "obj_title_next_room"}}});
-    for (const shell::MenuRoom& menu : shell::menu_rooms()) {
+    for (const MenuRoom& menu : menu_rooms()) {
         // The sky of the title behind the boxes, at the back of everything.
         const rt::Placement backdrop{.type = "obj_picture", .depth = 1000, .picture = "spr_menu_backdrop"};
         rt::RoomDef room{.name = menu.room,
@@ -32,4 +50,4 @@ std::vector<rt::RoomDef> menu_rooms() {
     return rooms;
 }
 
-}  // namespace rooms
+}  // namespace shell

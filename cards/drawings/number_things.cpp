@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <numbers>
 
-#include "tools/cook/drawings.h"
+#include "cards/drawings/card_drawings.h"
 #include "tools/cook/thing_kit.h"
 
 namespace cook {
@@ -292,7 +292,7 @@ constexpr std::array things{
 
 // "thing_...", without colours: the things of the number and word rooms.
 std::vector<Drawing> number_thing_drawings() {
-    return thing_drawings(things);
+    return from_here(thing_drawings(things));
 }
 
 }  // namespace cook

@@ -1,0 +1,43 @@
+#include <array>
+
+#include "cards/card_sets.h"
+#include "cards/parts.h"
+
+namespace cards {
+
+namespace {
+
+// The calm backdrop of each kind of card room: a soft wash from its top colour to its
+// bottom colour.
+struct Backdrop {
+    const char* name;
+    const char* top;
+    const char* bottom;
+};
+constexpr std::array<Backdrop, 8> backdrops{{
+    {"spr_bg_letters", "E3F2FD", "BBDEFB"},
+    {"spr_bg_colours", "FFF3E0", "FFE0B2"},
+    {"spr_bg_shapes", "EDE7F6", "D1C4E9"},
+    {"spr_bg_fruits", "F1F8E9", "DCEDC8"},
+    {"spr_bg_sky", "E1F5FE", "B3E5FC"},
+    {"spr_bg_meadow", "E8F5E9", "C5E1A5"},
+    {"spr_bg_home", "FFF8E1", "FFECB3"},
+    {"spr_bg_sea", "E0F7FA", "80DEEA"},
+}};
+
+}  // namespace
+
+// Each card's picture as its row makes it, and the rooms' backdrops.
+std::vector<rt::Picture> CardSetParts::pictures() {
+    std::vector<rt::Picture> out;
+    for (const std::vector<CardMember>* set : all_card_sets()) {
+        for (const CardMember& m : *set) out.push_back(m.picture);
+    }
+    for (const Backdrop& b : backdrops) {
+        out.push_back(
+            {b.name, 1920, 1080, 0, 0, 1, std::string("draw:backdrop:") + b.top + ":" + b.bottom});
+    }
+    return out;
+}
+
+}  // namespace cards

@@ -1,0 +1,98 @@
+#include <array>
+#include <cctype>
+#include <string>
+
+#include "cards/letter_for_word_card.h"
+#include "cards/parts.h"
+#include "cards/shape_example.h"
+#include "rooms/room_layout.h"
+
+namespace cards {
+
+namespace {
+
+rt::Picture centred(const std::string& name, int width, int height, int frames,
+                    const std::string& recipe) {
+    return {name, width, height, width / 2.0, height / 2.0, frames, recipe};
+}
+
+// A whole-room backdrop, a soft wash from its top colour to its bottom one; its origin is
+// the top left corner, as the other card rooms' backdrops have.
+rt::Picture backdrop(const std::string& name, const std::string& colours) {
+    return {name, 1920, 1080, 0, 0, 1, "draw:backdrop:" + colours};
+}
+
+// Each digit and each letter keeps one bright colour wherever it stands.
+const char* colour_of(int index) {
+    return rooms::letter_colour(index);
+}
+
+// The dotted outline that the finger follows; the crayon's red shows well over its grey.
+constexpr const char* outline = "90A4AE";
+
+// The digits 0 to 9 as frames of one picture, each frame made by `frame(d)`.
+template <class Frame>
+std::string digit_frames(Frame frame) {
+    std::string recipe;
+    for (int d = 0; d <= 9; ++d) {
+        recipe += (d > 0 ? "|" : "") + frame(d);
+    }
+    return recipe;
+}
+
+void add_number_learning(std::vector<rt::Picture>& out) {
+    out.push_back(centred("spr_numbers_learn_bg", 1920, 1080, 1, "draw:backdrop:FFF8E1:FFE0B2"));
+    out.push_back(centred("spr_numerals", 400, 600, 10, digit_frames([](int d) {
+                              return "bold:" + std::to_string(d) + ":" + colour_of(d);
+                          })));
+}
+
+void add_number_spelling(std::vector<rt::Picture>& out) {
+    out.push_back(backdrop("spr_bg_numbers", "E3F2FD:BBDEFB"));
+    out.push_back(centred("spr_num_spelling_mask", 640, 380, 1, "draw:card:FFFFFF"));
+    for (int n = 1; n <= 100; ++n) {
+        out.push_back(centred("spr_spell_number_" + std::to_string(n), 520, 300, 1,
+                              "bold:" + std::to_string(n) + ":1E88E5"));
+    }
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        out.push_back(centred(
+            std::string("spr_num_spell_") + letter, 180, 180, 1,
+            std::string("draw:card:") + colour_of(letter - 'a') + "&bold:" + letter + ":FFFFFF"));
+    }
+}
+
+void add_tracing(std::vector<rt::Picture>& out) {
+    out.push_back(backdrop("spr_bg_tracing", "F1F8E9:DCEDC8"));
+    out.push_back(centred("spr_trace_digits", 520, 640, 10, digit_frames([](int d) {
+                              return "draw:dotted_" + std::to_string(d) + ":" + outline;
+                          })));
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        const char capital = static_cast<char>(std::toupper(letter));
+        out.push_back(centred(std::string("spr_trace_letter_") + letter, 900, 640, 1,
+                              std::string("draw:dotted_") + capital + ":" + outline));
+    }
+}
+
+// The letter-for-word cards and the shape examples as their rows make them, and the
+// panel behind a shape's things.
+void add_letter_for_word_and_shapes(std::vector<rt::Picture>& out) {
+    for (const auto* set : {&phonics_word_cards(), &a_for_cards()}) {
+        for (const LetterForWordMember& m : *set) out.push_back(m.picture);
+    }
+    out.push_back(centred("spr_shapes_example_bg_front", 1440, 520, 1, "draw:card:FFF8E1"));
+    for (const ShapeExampleMember& m : shape_example_members()) out.push_back(m.picture);
+    for (const CardMember& m : example_things()) out.push_back(m.picture);
+}
+
+}  // namespace
+
+std::vector<rt::Picture> NumberParts::pictures() {
+    std::vector<rt::Picture> out;
+    add_number_learning(out);
+    add_number_spelling(out);
+    add_tracing(out);
+    add_letter_for_word_and_shapes(out);
+    return out;
+}
+
+}  // namespace cards

@@ -1,0 +1,187 @@
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "cards/grow_in_tile.h"
+#include "cards/letter_for_word_card.h"
+#include "cards/number_chains.h"
+#include "cards/parts.h"
+#include "cards/shape_example.h"
+#include "rooms/room_kit.h"
+
+namespace cards {
+
+namespace {
+
+using rooms::at;
+using rooms::centre_x;
+using rooms::picture;
+
+// A numeral is set digit by digit, each digit a frame of one picture.
+constexpr double numeral_y = 540;
+constexpr double learning_digit_width = 380;
+constexpr double tracing_digit_width = 460;
+constexpr double tracing_y = 580;
+
+// Spelling: the number grows into its card at the top, the word's letters below it, one
+// row per word.
+constexpr double spelling_card_y = 250;
+constexpr double one_row_y = 720;
+constexpr std::array<double, 2> two_rows_y{600, 830};
+constexpr double tile_pitch = 192;  // at target scale 1
+
+// The tracing crayon draws in front of the dotted outline and behind the buttons.
+constexpr double outline_depth = 50;
+constexpr double crayon_depth = 10;
+
+// The digits of n, centred on x.
+void add_numeral(rt::RoomDef& room, int n, const char* digits, double width, double y,
+                 double depth) {
+    const std::string text = std::to_string(n);
+    const double left = centre_x - width * static_cast<double>(text.size() - 1) / 2;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        room.placements.push_back(
+            picture(digits, left + width * static_cast<double>(i), y, depth, text[i] - '0'));
+    }
+}
+
+// A chain of rooms, one per number of a number chain.
+rooms::Chain number_chain(const NumberChain& chain, const char* backdrop,
+                          const rooms::Pager& pager) {
+    return {.count = chain.last - chain.first + 1,
+            .room_name = [&chain](int i) { return chain.room(chain.first + i); },
+            .backdrop = backdrop,
+            .pager = pager};
+}
+
+// The room voice is the whole backdrop: a tap anywhere says the number again.
+std::vector<rt::RoomDef> number_learning_rooms() {
+    const NumberChain& chain = number_learning_chain;
+    return rooms::build_chain(
+        number_chain(chain, nullptr, rooms::numbers_pager), [&](int i, rt::RoomDef& room) {
+            room.placements.push_back({.type = "obj_numbers_learn_bg",
+                                       .x = centre_x,
+                                       .y = rooms::centre_y,
+                                       .depth = rooms::backdrop_depth});
+            add_numeral(room, chain.first + i, "spr_numerals", learning_digit_width, numeral_y, 0);
+        });
+}
+
+// The number's words, each spelled by one letter tile per letter.
+std::vector<std::string> words_of(int n) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : number_words(n) + " ") {
+        if (c == ' ') {
+            words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    return words;
+}
+
+// The grow-in tiles in the order they grow: the number, then the letters left to right.
+std::vector<rt::RoomDef> number_spelling_rooms() {
+    const NumberChain& chain = number_spelling_chain;
+    return rooms::build_chain(
+        number_chain(chain, "spr_bg_numbers", rooms::spelling_pager),
+        [&](int i, rt::RoomDef& room) {
+            const int n = chain.first + i;
+            room.placements.push_back(
+                {.type = "obj_num_spelling_mask", .x = centre_x, .y = spelling_card_y, .depth = 1});
+            room.placements.push_back({.type = "obj_num_spelling_audio",
+                                       .x = centre_x,
+                                       .y = spelling_card_y,
+                                       .picture = "spr_spell_number_" + std::to_string(n)});
+            const std::vector<std::string> words = words_of(n);
+            const double pitch = tile_pitch * spelling_target_scale(room.name);
+            for (std::size_t w = 0; w < words.size(); ++w) {
+                const double y = words.size() == 1 ? one_row_y : two_rows_y[w];
+                const double left =
+                    centre_x - pitch * static_cast<double>(words[w].size() - 1) / 2;
+                for (std::size_t k = 0; k < words[w].size(); ++k) {
+                    room.placements.push_back(at(std::string("obj_num_spell_") + words[w][k],
+                                                 left + pitch * static_cast<double>(k), y));
+                }
+            }
+        });
+}
+
+// A tracing room: the announcer, the crayon and the dotted outline.
+void add_tracing(rt::RoomDef& room, const std::string& announcer) {
+    room.placements.push_back(at(announcer, centre_x, tracing_y));
+    room.placements.push_back({.type = "obj_tracing_crayon", .depth = crayon_depth});
+}
+
+std::vector<rt::RoomDef> number_tracing_rooms() {
+    const NumberChain& chain = number_tracing_chain;
+    return rooms::build_chain(
+        number_chain(chain, "spr_bg_tracing", rooms::numbers_pager),
+        [&](int i, rt::RoomDef& room) {
+            add_tracing(room, "obj_numbers_tracing_audio");
+            add_numeral(room, chain.first + i, "spr_trace_digits", tracing_digit_width, tracing_y,
+                        outline_depth);
+        });
+}
+
+std::vector<rt::RoomDef> letter_tracing_rooms() {
+    const rooms::Chain chain{
+        .count = 26,
+        .room_name = [](int i) { return rooms::lettered_room("rm_tracing_alpha_", i); },
+        .backdrop = "spr_bg_tracing",
+        .pager = rooms::numbers_pager};
+    return rooms::build_chain(chain, [](int i, rt::RoomDef& room) {
+        const char letter = static_cast<char>('a' + i);
+        add_tracing(room, std::string("obj_tracing_capital_") + letter);
+        room.placements.push_back(
+            picture(std::string("spr_trace_letter_") + letter, centre_x, tracing_y, outline_depth));
+    });
+}
+
+// The a-for cards, one to a room from rm_a_for to rm_z_for, each in the middle.
+constexpr double card_y = 560;
+
+std::vector<rt::RoomDef> a_for_rooms() {
+    const auto& cards = a_for_cards();
+    const rooms::Chain chain{
+        .count = static_cast<int>(cards.size()),
+        .room_name = [&cards](int i) {
+            return std::string("rm_") + cards[static_cast<std::size_t>(i)].letter + "_for";
+        },
+        .backdrop = "spr_bg_fruits",
+        .pager = rooms::numbers_pager};
+    return rooms::build_chain(chain, [&cards](int i, rt::RoomDef& room) {
+        room.placements.push_back(at(cards[static_cast<std::size_t>(i)].name, centre_x, card_y));
+    });
+}
+
+// The shape and its things come at run time; the rooms hold the controller and the panel.
+constexpr double panel_y = 700;
+
+std::vector<rt::RoomDef> shape_example_rooms() {
+    const auto& table = shape_example_members();
+    const rooms::Chain chain{
+        .count = static_cast<int>(table.size()),
+        .room_name = [&table](int i) { return table[static_cast<std::size_t>(i)].room; },
+        .backdrop = "spr_bg_shapes",
+        .pager = rooms::shapes_pager};
+    return rooms::build_chain(chain, [](int, rt::RoomDef& room) {
+        room.placements.push_back(at("obj_shapes_example_bg_front", centre_x, panel_y));
+        room.placements.push_back(at("obj_shapes_example_ctrl", centre_x, panel_y));
+    });
+}
+
+}  // namespace
+
+std::vector<rt::RoomDef> NumberParts::rooms() {
+    std::vector<rt::RoomDef> all;
+    for (const auto chain : {number_learning_rooms, number_spelling_rooms, number_tracing_rooms,
+                             letter_tracing_rooms, a_for_rooms, shape_example_rooms}) {
+        for (rt::RoomDef& room : chain()) all.push_back(std::move(room));
+    }
+    return all;
+}
+
+}  // namespace cards

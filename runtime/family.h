@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "runtime/object_type.h"
+
+namespace rt {
+
+// The object types of a family: one per member of its table, each named after its member
+// and made as the family's behaviour over that member. `describe` gives what else a
+// member's type has (its picture, sounds, depth); the members must outlive the game, as
+// members of static tables do.
+template <class Behaviour, class Member, class Describe>
+std::vector<ObjectType> family_types(const std::vector<Member>& members, Describe describe) {
+    std::vector<ObjectType> types;
+    types.reserve(members.size());
+    for (const Member& member : members) {
+        ObjectType type = describe(member);
+        type.name = member.name;
+        type.make = [&member] { return std::make_unique<Behaviour>(member); };
+        types.push_back(std::move(type));
+    }
+    return types;
+}
+
+// A type of one behaviour that needs nothing from a table.
+template <class Behaviour>
+ObjectType plain_type(std::string name, ObjectType type = {}) {
+    type.name = std::move(name);
+    type.make = [] { return std::make_unique<Behaviour>(); };
+    return type;
+}
+
+}  // namespace rt
