@@ -3,14 +3,14 @@
 #include "cards/card_sets.h"
 
 #include "cards/card_types.h"
-#include "tests/cards/card_bench.h"
+#include "tests/harness/room_test.h"
 
 namespace {
 
 using cards::CardMember;
 using cards::Preset;
-using cards_test::CardBench;
-using cards_test::Voice;
+using CardBench = harness::RoomTest;
+using harness::Voice;
 using V = std::vector<Voice>;
 namespace presets = cards::presets;
 
@@ -248,7 +248,7 @@ TEST_P(CardSets, EveryMemberSaysItsOwnSoundAndHasItsPreset) {
             tap_at(created + 1, created + 2, 960, 540);
             due = created + 2 + c.preset->replay;
         }
-        run_to(due);
+        step_to(due);
         ASSERT_FALSE(voices().empty());
         EXPECT_EQ(voices().back(), (Voice{row.sound, c.preset->priority, due}));
         made->destroy();
@@ -278,29 +278,29 @@ class SetCases : public CardBench {};
 TEST_F(SetCases, APhonicsLetterReleaseStopsItsLetterVoiceThatAnotherItemStarted) {
     open({{.type = "obj_alph_m", .x = 500, .y = 540},
           {.type = "obj_phonics_m", .x = 1420, .y = 540}});
-    run_to(9);
+    step_to(9);
     ASSERT_TRUE(sounding("snd_alpha_m"));
     tap_at(10, 11, 1420, 540);
     EXPECT_FALSE(sounding("snd_alpha_m"));
-    run_to(30);
+    step_to(30);
     EXPECT_EQ(voices(), (V{{"snd_alpha_m", 1, 8}, {"snd_alpha_m", 1, 15}}));
 }
 
 TEST_F(SetCases, TheOrangeFruitStopsTheOrangeColourToo) {
     open({{.type = "obj_color_exm_orange", .x = 500, .y = 540},
           {.type = "obj_orange", .x = 1420, .y = 540}});
-    run_to(9);
+    step_to(9);
     EXPECT_EQ(voices(), (V{{"snd_orange", 1, 8}, {"snd_orange", 1, 8}}));
     tap_at(10, 11, 1420, 540);
     EXPECT_FALSE(sounding("snd_orange"));
-    run_to(30);
+    step_to(30);
     EXPECT_EQ(voices().back(), (Voice{"snd_orange", 1, 15}));
 }
 
 TEST_F(SetCases, APetFishAndASeaFishCutEachOthersWord) {
     open({{.type = "obj_pets_fish", .x = 500, .y = 540},
           {.type = "obj_seq_fish", .x = 1420, .y = 540}});
-    run_to(9);
+    step_to(9);
     tap_at(10, 11, 500, 540);
     EXPECT_FALSE(sounding("snd_fish"));
     EXPECT_EQ(stops("snd_fish"), std::vector<std::int64_t>{11});
@@ -331,7 +331,7 @@ TEST_F(SetCases, CardsStandingTogetherSpeakTogether) {
     open({{.type = "obj_wild_lion", .x = 400, .y = 540},
           {.type = "obj_wild_tiger", .x = 960, .y = 540},
           {.type = "obj_Cherry", .x = 1500, .y = 540}});
-    run_to(20);
+    step_to(20);
     EXPECT_EQ(voices(), (V{{"snd_lion", 1, 8}, {"snd_tiger", 1, 8}, {"snd_cherry", 1, 8}}));
 }
 

@@ -2,12 +2,12 @@
 // the bob, frame by frame.
 #include <cmath>
 
-#include "tests/cards/card_bench.h"
+#include "tests/harness/room_test.h"
 
 namespace {
 
-using cards_test::CardBench;
-using cards_test::Voice;
+using CardBench = harness::RoomTest;
+using harness::Voice;
 using V = std::vector<Voice>;
 
 constexpr double left_x = 500;
@@ -30,7 +30,7 @@ TEST_F(TalkingCard, GrowingCardTimeline) {
     EXPECT_DOUBLE_EQ(a.xscale, 1.0);
     EXPECT_DOUBLE_EQ(a.yscale, 1.0);
     EXPECT_EQ(stops("snd_alpha_a"), std::vector<std::int64_t>{40});
-    run_to(100);
+    step_to(100);
     EXPECT_EQ(voices(), (V{{"snd_alpha_a", 1, 8}, {"snd_alpha_a", 1, 44}}));
 }
 
@@ -41,7 +41,7 @@ TEST_F(TalkingCard, VehiclePictureTimeline) {
     EXPECT_EQ(stop_alls(), std::vector<std::int64_t>{20});
     EXPECT_DOUBLE_EQ(car.xscale, 1.0);
     release_at(25);
-    run_to(100);
+    step_to(100);
     EXPECT_EQ(voices(), (V{{"snd_car", 0, 15}, {"snd_car", 0, 40}}));
     EXPECT_EQ(stop_alls(), std::vector<std::int64_t>{20});  // the release stops nothing
 }
@@ -77,7 +77,7 @@ protected:
 TEST_P(Presets, FirstVoiceComesOnceAtItsDelayOrNeverUntilTapped) {
     const PresetCase c = GetParam();
     open({card(c.type)});
-    run_to(300);
+    step_to(300);
     if (c.first_voice) {
         EXPECT_EQ(voices(), (V{{sound(), c.priority, *c.first_voice}}));
     } else {
@@ -89,17 +89,17 @@ TEST_P(Presets, AReleaseBeforeTheFirstVoiceRestartsTheCountdownWithTheReplayDela
     const PresetCase c = GetParam();
     open({card(c.type)});
     tap_at(2, 3, 960, mid_y);
-    run_to(100);
+    step_to(100);
     EXPECT_EQ(voices(), (V{{sound(), c.priority, 3 + c.replay}}));
 }
 
 TEST_P(Presets, QuickReleasesGiveOneVoiceAReplayDelayAfterTheLast) {
     const PresetCase c = GetParam();
     open({card(c.type)});
-    run_to(59);
+    step_to(59);
     const std::size_t earlier = voices().size();
     for (int f = 60; f < 60 + 3 * 3; f += 3) tap_at(f, f + 1, 960, mid_y);
-    run_to(120);
+    step_to(120);
     const V all = voices();
     const V after(all.begin() + static_cast<std::ptrdiff_t>(earlier), all.end());
     EXPECT_EQ(after, (V{{sound(), c.priority, 67 + c.replay}}));
@@ -110,12 +110,12 @@ INSTANTIATE_TEST_SUITE_P(EachPreset, Presets, testing::ValuesIn(preset_cases),
 
 TEST_F(TalkingCard, AReleaseWhileTheWordPlaysCutsItAndSaysItAgainFromTheStart) {
     open({card("obj_color_exm_blue")});
-    run_to(10);
+    step_to(10);
     EXPECT_TRUE(sounding("snd_blue"));
     tap_at(11, 12, 960, mid_y);
     EXPECT_FALSE(sounding("snd_blue"));
     EXPECT_EQ(stops("snd_blue"), std::vector<std::int64_t>{12});
-    run_to(16);
+    step_to(16);
     EXPECT_TRUE(sounding("snd_blue"));
     EXPECT_EQ(voices(), (V{{"snd_blue", 1, 8}, {"snd_blue", 1, 16}}));
 }
@@ -124,7 +124,7 @@ TEST_F(TalkingCard, AReleaseInTheFrameOfTheVoiceSilencesItAndTheCardSpeaksOnceAf
     open({card("obj_alph_c")});
     tap_at(7, 8, 960, mid_y);
     EXPECT_FALSE(sounding("snd_alpha_c"));  // started and stopped in one frame: never heard
-    run_to(12);
+    step_to(12);
     EXPECT_TRUE(sounding("snd_alpha_c"));
     EXPECT_EQ(voices(), (V{{"snd_alpha_c", 1, 8}, {"snd_alpha_c", 1, 12}}));
 }
@@ -138,7 +138,7 @@ TEST_F(TalkingCard, AVehicleReleasedInTheFrameOfItsVoiceLetsItPlayAndSpeaksAgain
     sim->release();
     sim->step();
     EXPECT_TRUE(sounding("snd_bus"));
-    run_to(30);
+    step_to(30);
     EXPECT_EQ(voices(), (V{{"snd_bus", 0, 15}, {"snd_bus", 0, 30}}));
     int copies = 0;
     for (int v = 0; v < rt::Mixer::voice_count; ++v) {
@@ -152,24 +152,24 @@ TEST_F(TalkingCard, StoppingItsOwnSoundStopsEveryCopyAndNothingElse) {
     // The colour picture and the colour name say one sound; the letter says another.
     open({card("obj_learn_red", left_x), card("obj_learn_red_name", right_x, 900),
           card("obj_alph_b", right_x, 300)});
-    run_to(10);
+    step_to(10);
     ASSERT_TRUE(sounding("snd_red"));
     ASSERT_TRUE(sounding("snd_alpha_b"));
     tap_at(11, 12, right_x, 900);
     EXPECT_FALSE(sounding("snd_red"));
     EXPECT_TRUE(sounding("snd_alpha_b"));
-    run_to(40);
+    step_to(40);
     EXPECT_EQ(voices(), (V{{"snd_red", 1, 8}, {"snd_alpha_b", 1, 8}, {"snd_red", 1, 16}}));
 }
 
 TEST_F(TalkingCard, ANameLabelReleaseStopsEverySound) {
     open({card("obj_trans_ship", 960, 400), card("obj_trans_train_name", 960, 900)});
-    run_to(20);
+    step_to(20);
     ASSERT_TRUE(sounding("snd_ship"));
     tap_at(21, 22, 960, 900);
     EXPECT_FALSE(sounding("snd_ship"));
     EXPECT_EQ(stop_alls(), std::vector<std::int64_t>{22});
-    run_to(40);
+    step_to(40);
     EXPECT_EQ(voices(), (V{{"snd_ship", 0, 15}, {"snd_train", 1, 32}}));
 }
 
@@ -187,7 +187,7 @@ TEST_P(RoomEnd, SilencesWhatTheStopScopeNames) {
     const RoomEndCase c = GetParam();
     // A letter beside the card, speaking at 8 too, shows whether all sounds stop.
     open({card(c.type, left_x), card("obj_alph_z", right_x)});
-    run_to(c.speaks_at + 1);
+    step_to(c.speaks_at + 1);
     ASSERT_TRUE(sounding(c.sound));
     sim->goto_room("rm_sub2");
     EXPECT_EQ(sounding(c.sound), c.plays_on);
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(EachScope, RoomEnd,
 
 TEST_F(TalkingCard, TheRoomEndOfAnOwnStopCardCutsOnlyItsWord) {
     open({card("obj_farm_pig", left_x), card("obj_trans_boat", right_x)});
-    run_to(16);
+    step_to(16);
     sim->goto_room("rm_sub2");
     EXPECT_FALSE(sounding("snd_pig"));
     EXPECT_TRUE(sounding("snd_boat"));
@@ -209,7 +209,7 @@ TEST_F(TalkingCard, TheRoomEndOfAnOwnStopCardCutsOnlyItsWord) {
 
 TEST_F(TalkingCard, TheRoomEndOfAnAllStopCardCutsEverySound) {
     open({card("obj_winter", left_x), card("obj_trans_boat", right_x)});
-    run_to(16);
+    step_to(16);
     sim->goto_room("rm_sub2");
     EXPECT_FALSE(sounding("snd_winter_season"));
     EXPECT_FALSE(sounding("snd_boat"));
@@ -238,7 +238,7 @@ TEST_F(TalkingCard, GrowingAddsToThePlacedScalesOncePerPress) {
 TEST_F(TalkingCard, APressNeverTouchesADueVoice) {
     open({card("obj_alph_f")});
     press_at(5, 960, mid_y);
-    run_to(9);
+    step_to(9);
     EXPECT_EQ(voices(), (V{{"snd_alpha_f", 1, 8}}));
 }
 
@@ -271,7 +271,7 @@ TEST_F(TalkingCard, AFingerSlidOffAGrowingCardShrinksItAndLiftedElsewhereBringsN
     EXPECT_DOUBLE_EQ(apple.xscale, 1.0);
     EXPECT_DOUBLE_EQ(apple.yscale, 1.0);
     release_at(22);
-    run_to(60);
+    step_to(60);
     EXPECT_EQ(voices(), (V{{"snd_apple", 1, 8}}));
 }
 
@@ -281,7 +281,7 @@ TEST_F(TalkingCard, APressElsewhereAndAReleaseOverTheCardHasTheFullEffect) {
     move_at(21, 960, mid_y);
     release_at(22);
     EXPECT_EQ(stops("snd_pear"), std::vector<std::int64_t>{22});
-    run_to(60);
+    step_to(60);
     EXPECT_EQ(voices(), (V{{"snd_pear", 1, 8}, {"snd_pear", 1, 26}}));
 }
 

@@ -1,11 +1,11 @@
 // The pictures and labels of transport, body parts and seasons: pictures that speak by
 // themselves, labels that speak when tapped, and what each of them silences.
-#include "tests/cards/card_bench.h"
+#include "tests/harness/room_test.h"
 
 namespace {
 
-using cards_test::CardBench;
-using cards_test::Voice;
+using CardBench = harness::RoomTest;
+using harness::Voice;
 using V = std::vector<Voice>;
 using Frames = std::vector<std::int64_t>;
 
@@ -19,7 +19,7 @@ constexpr double label_y = 900;
 TEST_F(TransportBodySeason, APressOnAVehicleSilencesEverySoundAlsoWhenLiftedElsewhere) {
     open({{.type = "obj_trans_train", .x = 500, .y = 540},
           {.type = "obj_alph_a", .x = 1420, .y = 540}});
-    run_to(19);
+    step_to(19);
     ASSERT_TRUE(sounding("snd_train"));
     ASSERT_TRUE(sounding("snd_alpha_a"));
     press_at(20, 500, 540);
@@ -28,7 +28,7 @@ TEST_F(TransportBodySeason, APressOnAVehicleSilencesEverySoundAlsoWhenLiftedElse
     EXPECT_EQ(stop_alls(), Frames{20});
     move_at(21, 960, 1050);
     release_at(22);
-    run_to(100);
+    step_to(100);
     EXPECT_EQ(voices(), (V{{"snd_alpha_a", 1, 8}, {"snd_train", 0, 15}}));
 }
 
@@ -39,27 +39,27 @@ TEST_F(TransportBodySeason, AReleaseOnAVehicleAfterAPressElsewhereStopsNothing) 
     release_at(22);
     EXPECT_TRUE(stop_alls().empty());
     EXPECT_TRUE(sounding("snd_truck"));
-    run_to(37);
+    step_to(37);
     EXPECT_EQ(voices(), (V{{"snd_truck", 0, 15}, {"snd_truck", 0, 37}}));
 }
 
 TEST_F(TransportBodySeason, QuickReleasesOnAVehicleGiveOneSoundAfterTheLast) {
     enter("rm_transport_01");
     for (int f : {30, 40, 50}) tap_at(f - 1, f, picture_x, picture_y);
-    run_to(120);
+    step_to(120);
     EXPECT_EQ(voices(), (V{{"snd_aeroplane", 0, 15}, {"snd_aeroplane", 0, 65}}));
 }
 
 TEST_F(TransportBodySeason, AVehicleAlonePlaysOnIntoTheNextRoom) {
     open({{.type = "obj_trans_helicopter", .x = 960, .y = 540}});
-    run_to(16);
+    step_to(16);
     sim->goto_room("rm_main");
     EXPECT_TRUE(sounding("snd_helicopter"));
 }
 
 TEST_F(TransportBodySeason, ANameLabelInTheRoomStopsTheVehicleAtTheRoomEnd) {
     enter("rm_transport_01");
-    run_to(16);
+    step_to(16);
     ASSERT_TRUE(sounding("snd_aeroplane"));
     sim->goto_room("rm_main");
     EXPECT_FALSE(sounding("snd_aeroplane"));
@@ -67,12 +67,12 @@ TEST_F(TransportBodySeason, ANameLabelInTheRoomStopsTheVehicleAtTheRoomEnd) {
 
 TEST_F(TransportBodySeason, ANameLabelReleaseCutsThePicturesWordAndSaysItsOwnTenFramesLater) {
     enter("rm_transport_01");
-    run_to(20);
+    step_to(20);
     ASSERT_TRUE(sounding("snd_aeroplane"));
     tap_at(21, 22, picture_x, label_y);
     EXPECT_FALSE(sounding("snd_aeroplane"));
     EXPECT_EQ(stop_alls(), Frames{22});
-    run_to(60);
+    step_to(60);
     EXPECT_EQ(voices(), (V{{"snd_aeroplane", 0, 15}, {"snd_aeroplane", 1, 32}}));
 }
 
@@ -81,7 +81,7 @@ TEST_F(TransportBodySeason, StoppingAllSoundsLeavesALabelsCountdownRunning) {
     tap_at(29, 30, picture_x, label_y);    // the label's word is due at 40
     tap_at(35, 36, picture_x, picture_y);  // the picture's press silences everything
     EXPECT_EQ(stop_alls(), (Frames{30, 35}));
-    run_to(80);
+    step_to(80);
     EXPECT_EQ(voices(),
               (V{{"snd_aeroplane", 0, 15}, {"snd_aeroplane", 1, 40}, {"snd_aeroplane", 0, 51}}));
 }
@@ -100,7 +100,7 @@ TEST_P(EarlyReleases, ReplaceTheFirstVoiceWithOneAfterTheRelease) {
     const EarlyRelease c = GetParam();
     enter(c.room);
     tap_at(4, 5, picture_x, picture_y);
-    run_to(80);
+    step_to(80);
     EXPECT_EQ(voices(), (V{{c.sound, c.priority, 5 + c.replay}}));
 }
 
@@ -115,10 +115,10 @@ TEST_F(TransportBodySeason, BodyPartCardsSpeakTogetherAndTheirLabelsOnlyWhenRele
           {.type = "obj_body_parts_eye", .x = 960, .y = 400},
           {.type = "obj_body_parts_nose", .x = 1620, .y = 400},
           {.type = "obj_bp_saperate_mouth", .x = 960, .y = 950}});
-    run_to(100);
+    step_to(100);
     EXPECT_EQ(voices(), (V{{"snd_ear", 1, 10}, {"snd_eye", 1, 10}, {"snd_nose", 1, 10}}));
     tap_at(101, 102, 960, 950);
-    run_to(120);
+    step_to(120);
     EXPECT_EQ(voices().back(), (Voice{"snd_mouth", 1, 112}));
 }
 

@@ -5,16 +5,10 @@
 
 #include <random>
 
+#include "rooms/room_kit.h"
 #include "tests/harness/sim.h"
 
 namespace {
-
-const char* const ways_back[] = {
-    "obj_Numbers_close",     "obj_alphabet_close",       "obj_colors_close",
-    "obj_shapes_close",      "obj_FV_close",             "obj_animals_close",
-    "obj_transport_close",   "obj_sub_menu_back_btn",    "obj_numbers_tracing_back",
-    "obj_alphabet_tracing_back",
-};
 
 bool is_menu(const std::string& room) { return room == "rm_main" || room.rfind("rm_sub", 0) == 0; }
 
@@ -54,7 +48,7 @@ void storm(harness::Sim& sim, std::mt19937& random, int frames) {
 bool leave(harness::Sim& sim) {
     for (int attempt = 0; attempt < 3 && !is_menu(sim.room()); ++attempt) {
         close_ad(sim);
-        for (const char* type : ways_back) {
+        for (const std::string& type : rooms::way_back_types()) {
             if (rt::Instance* button = sim.first(type)) {
                 sim.tap(button->x, button->y);
                 sim.step(30);

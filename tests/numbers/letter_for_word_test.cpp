@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "tests/numbers/numbers_fixture.h"
+#include "tests/harness/room_test.h"
 
 namespace {
 
-using numbers_test::PlayedSound;
-using numbers_test::Room;
+using harness::PlayedSound;
+using Room = harness::RoomTest;
 
 // One card of each set: where it stands, and what its release and its room's end stop.
 struct CardCase {
@@ -24,7 +24,7 @@ class LetterForWord : public Room, public testing::WithParamInterface<CardCase> 
 protected:
     void SetUp() override {
         enter(GetParam().room);
-        card = &sim.only(GetParam().card);
+        card = &sim->only(GetParam().card);
     }
     // The card's own sounds, which are all that it says.
     std::vector<PlayedSound> said() const {
@@ -39,7 +39,7 @@ protected:
     PlayedSound letter(int k) const { return heard(GetParam().letter, 1, k); }
     PlayedSound linking(int k) const { return heard("snd_for", 1, k); }
     PlayedSound word(int k) const { return heard(GetParam().word, 1, k); }
-    void tap_card(int k) { tap_at(k, card->x, card->y); }
+    void tap_card(int k) { tap_at(k - 1, k, card->x, card->y); }
 
     const rt::Instance* card = nullptr;
 };
@@ -71,7 +71,7 @@ TEST_P(LetterForWord, AReleaseAsksForTheWordTenFramesLaterUnlessTheLinkingStepCo
                                                          {200, {88, 210}}}) {
         SCOPED_TRACE("release at " + std::to_string(r.at));
         enter(GetParam().room);
-        card = &sim.only(GetParam().card);
+        card = &sim->only(GetParam().card);
         tap_card(r.at);
         step_to(300);
         std::vector<PlayedSound> expected{letter(8), linking(48)};
@@ -91,19 +91,19 @@ TEST_P(LetterForWord, QuickReleasesGiveOneWordAfterTheLast) {
 
 TEST_P(LetterForWord, AReleaseWhileTheLetterPlaysStopsWhatItsSetStops) {
     step_to(18);
-    ASSERT_GT(sim.game().mixer().playing(sim.frame()), 0);  // the letter
+    ASSERT_GT(sim->game().mixer().playing(sim->frame()), 0);  // the letter
     tap_card(20);
-    const auto stopped_all = sim.events("stopall");
-    const auto stopped = sim.events("stop");
+    const auto stopped_all = sim->events("stopall");
+    const auto stopped = sim->events("stop");
     if (GetParam().stops_all) {
         ASSERT_EQ(stopped_all.size(), 1u);
         EXPECT_EQ(stopped_all[0].frame, start + 20);
-        EXPECT_EQ(sim.game().mixer().playing(sim.frame()), 0);
+        EXPECT_EQ(sim->game().mixer().playing(sim->frame()), 0);
     } else {
         EXPECT_TRUE(stopped_all.empty());
         ASSERT_EQ(stopped.size(), 1u);
         EXPECT_EQ(stopped[0].text, GetParam().word);
-        EXPECT_EQ(sim.game().mixer().playing(sim.frame()), 1);  // the letter plays on
+        EXPECT_EQ(sim->game().mixer().playing(sim->frame()), 1);  // the letter plays on
     }
 }
 
@@ -113,18 +113,18 @@ TEST_P(LetterForWord, GrowsWhilePressedAndAPressSlidOffSaysNothing) {
     press_at(151, card->x, card->y);
     EXPECT_DOUBLE_EQ(card->xscale, rest + 0.3);
     EXPECT_DOUBLE_EQ(card->yscale, rest + 0.3);
-    sim.move(card->x, 40);  // off the card, clear of the close button
-    sim.step();
+    sim->move(card->x, 40);  // off the card, clear of the close button
+    sim->step();
     EXPECT_DOUBLE_EQ(card->xscale, rest);
-    sim.release();
+    sim->release();
     step_to(250);
     EXPECT_EQ(said().size(), 3u);
 }
 
 TEST_P(LetterForWord, APressElsewhereReleasedOverTheCardSaysTheWord) {
     press_at(150, card->x, 40);
-    sim.move(card->x, card->y);
-    sim.step();
+    sim->move(card->x, card->y);
+    sim->step();
     release_at(152);
     EXPECT_DOUBLE_EQ(card->xscale, 1.0);
     step_to(250);
@@ -133,16 +133,16 @@ TEST_P(LetterForWord, APressElsewhereReleasedOverTheCardSaysTheWord) {
 
 TEST_P(LetterForWord, LeavingTheRoomStopsWhatItsSetStops) {
     step_to(10);  // the letter plays
-    sim.goto_room("rm_sub2");
-    const auto stopped_all = sim.events("stopall");
-    const auto stopped = sim.events("stop");
+    sim->goto_room("rm_sub2");
+    const auto stopped_all = sim->events("stopall");
+    const auto stopped = sim->events("stop");
     if (GetParam().stops_all) {
         EXPECT_EQ(stopped_all.size(), 1u);
     } else {
         EXPECT_TRUE(stopped_all.empty());
         ASSERT_EQ(stopped.size(), 1u);
         EXPECT_EQ(stopped[0].text, GetParam().word);
-        EXPECT_EQ(sim.game().mixer().playing(sim.frame()), 1);
+        EXPECT_EQ(sim->game().mixer().playing(sim->frame()), 1);
     }
 }
 

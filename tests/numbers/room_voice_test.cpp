@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "cards/number_chains.h"
-#include "tests/numbers/numbers_fixture.h"
+#include "tests/harness/room_test.h"
 
 namespace {
 
-using numbers_test::PlayedSound;
-using numbers_test::Room;
+using harness::PlayedSound;
+using Room = harness::RoomTest;
 
 struct VoiceCase {
     const char* room;
@@ -80,7 +80,7 @@ constexpr double bare_y = 950;
 
 TEST_F(Room, AReleaseOnTheLearningBackdropBeforeTheVoiceMovesIt) {
     enter("rm_numbers_05");
-    tap_at(5, bare_x, bare_y);
+    tap_at(4, 5, bare_x, bare_y);
     step_to(40);
     EXPECT_EQ(sounds(), std::vector<PlayedSound>{heard("snd_numbers_05", 0, 15)});
 }
@@ -89,7 +89,7 @@ TEST_F(Room, APressOnTheLearningBackdropStopsEverySoundAndTheReleaseSaysItAgain)
     enter("rm_numbers_42");
     press_at(20, bare_x, bare_y);  // the number still plays
     EXPECT_EQ(stops_since(20), 1);
-    EXPECT_EQ(sim.game().mixer().playing(sim.frame()), 0);
+    EXPECT_EQ(sim->game().mixer().playing(sim->frame()), 0);
     step_to(60);
     EXPECT_EQ(sounds().size(), 1u);  // held: nothing is said
     release_at(61);
@@ -100,8 +100,8 @@ TEST_F(Room, APressOnTheLearningBackdropStopsEverySoundAndTheReleaseSaysItAgain)
 
 TEST_F(Room, ReleasesOnTheSpellingCardRestartTheCountdownAndStopNothing) {
     enter("rm_spellings_05");
-    const rt::Instance& card = sim.only("obj_num_spelling_mask");
-    for (int k : {2, 6, 10}) tap_at(k, card.x + 250, card.y);
+    const rt::Instance& card = sim->only("obj_num_spelling_mask");
+    for (int k : {2, 6, 10}) tap_at(k - 1, k, card.x + 250, card.y);
     step_to(26);
     EXPECT_EQ(sounds(), std::vector<PlayedSound>{heard("snd_numbers_05", 1, 20)});
     EXPECT_EQ(stops_since(0), 0);
@@ -109,8 +109,8 @@ TEST_F(Room, ReleasesOnTheSpellingCardRestartTheCountdownAndStopNothing) {
 
 TEST_F(Room, AReleaseOnTheSpellingCardSaysTheNumberOverTheCopyStillPlaying) {
     enter("rm_spellings_05");
-    const rt::Instance& card = sim.only("obj_num_spelling_mask");
-    tap_at(12, card.x + 250, card.y);
+    const rt::Instance& card = sim->only("obj_num_spelling_mask");
+    tap_at(11, 12, card.x + 250, card.y);
     step_to(22);
     EXPECT_EQ(
         sounds_named("snd_numbers_05"),
@@ -120,21 +120,21 @@ TEST_F(Room, AReleaseOnTheSpellingCardSaysTheNumberOverTheCopyStillPlaying) {
 
 TEST_F(Room, PagingOnBeforeTheVoiceComesDropsItAndTheNextRoomSaysItsOwn) {
     enter("rm_numbers_05");
-    tap_at(20, bare_x, bare_y);  // due at 30
-    const rt::Instance& next = sim.only("obj_numbers_next_btn");
-    tap_at(25, next.x, next.y);  // on the backdrop too: due at 35, but the room changes at 29
+    tap_at(19, 20, bare_x, bare_y);  // due at 30
+    const rt::Instance& next = sim->only("obj_numbers_next_btn");
+    tap_at(24, 25, next.x, next.y);  // on the backdrop too: due at 35, but the room changes at 29
     step_to(29);
-    ASSERT_EQ(sim.room(), "rm_numbers_06");
-    const std::int64_t changed = sim.frame();
-    sim.step(20);
+    ASSERT_EQ(sim->room(), "rm_numbers_06");
+    const std::int64_t changed = sim->frame();
+    sim->step(20);
     const std::vector<PlayedSound> expected{{"snd_numbers_06", 0, changed + 10}};
-    EXPECT_EQ(sim.sounds_since(changed - 10), expected);
+    EXPECT_EQ(sim->sounds_since(changed - 10), expected);
 }
 
 TEST_F(Room, ATapOnATracingAnnouncerDoesNothing) {
     enter("rm_tracing_num_3");
-    const rt::Instance& announcer = sim.only("obj_numbers_tracing_audio");
-    tap_at(5, announcer.x, announcer.y);
+    const rt::Instance& announcer = sim->only("obj_numbers_tracing_audio");
+    tap_at(4, 5, announcer.x, announcer.y);
     step_to(200);
     EXPECT_EQ(sounds(), std::vector<PlayedSound>{heard("snd_numbers_03", 0, 15)});
 }

@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "rooms/app_catalogue.h"
-#include "tests/numbers/numbers_fixture.h"
+#include "tests/harness/room_test.h"
 
 namespace {
 
-using numbers_test::PlayedSound;
-using numbers_test::Room;
+using harness::PlayedSound;
+using Room = harness::RoomTest;
 
 class ShapeExamples : public Room {
 protected:
     // Runs to room frame k and gives the instances of the type that stand then.
     std::vector<rt::Instance*> at_frame(std::int64_t k, const char* type) {
         step_to(k);
-        return sim.all(type);
+        return sim->all(type);
     }
     void expect_comes(const char* type, std::int64_t k, double x, double y) {
         SCOPED_TRACE(type);
@@ -28,8 +28,8 @@ protected:
     }
     void tap_on(std::int64_t k, const char* type) {
         step_to(k - 2);
-        const rt::Instance& item = sim.only(type);
-        tap_at(k, item.x, item.y);
+        const rt::Instance& item = sim->only(type);
+        tap_at(k - 1, k, item.x, item.y);
     }
 };
 
@@ -49,9 +49,9 @@ TEST_F(ShapeExamples, TheRhombusBringsTwoThingsEitherSideOfTheCentre) {
     enter("rm_shapes_example_06");
     expect_comes("obj_sha_exam_kite", 113, 672, 700);
     expect_comes("obj_sha_exam_rhombus_sign_board", 213, 1248, 700);
-    const std::size_t standing = sim.game().instances().size();
+    const std::size_t standing = sim->game().instances().size();
     step_to(600);
-    EXPECT_EQ(sim.game().instances().size(), standing);
+    EXPECT_EQ(sim->game().instances().size(), standing);
     EXPECT_EQ(sounds().back(), heard("snd_signboard", 1, 221));
 }
 
@@ -108,7 +108,7 @@ TEST_F(ShapeExamples, ASecondReleaseCutsTheNameAndSaysItAgain) {
     enter("rm_shapes_example_01");
     tap_on(30, "obj_sha_exam_circle");
     tap_on(33, "obj_sha_exam_circle");
-    const auto stops = sim.events("stop");
+    const auto stops = sim->events("stop");
     ASSERT_FALSE(stops.empty());
     EXPECT_EQ(stops.back().text, "snd_circle");
     EXPECT_EQ(stops.back().frame, start + 33);
@@ -118,11 +118,11 @@ TEST_F(ShapeExamples, ASecondReleaseCutsTheNameAndSaysItAgain) {
 TEST_F(ShapeExamples, TheShapeGrowsWhilePressed) {
     enter("rm_shapes_example_01");
     step_to(20);
-    const rt::Instance& card = sim.only("obj_sha_exam_circle");
+    const rt::Instance& card = sim->only("obj_sha_exam_circle");
     press_at(21, card.x, card.y);
     EXPECT_DOUBLE_EQ(card.xscale, 1.3);
-    sim.move(card.x, 1000);
-    sim.step();
+    sim->move(card.x, 1000);
+    sim->step();
     EXPECT_DOUBLE_EQ(card.xscale, 1.0);
     EXPECT_DOUBLE_EQ(card.yscale, 1.0);
 }
@@ -138,10 +138,10 @@ TEST_F(ShapeExamples, AReleaseOnAThingStopsOnlyItsOwnWord) {
     enter("rm_shapes_example_01");
     tap_on(150, "obj_sha_exam_circle");  // the shape speaks again
     tap_on(152, "obj_sha_exam_alarm");
-    const auto stops = sim.events("stop");
+    const auto stops = sim->events("stop");
     ASSERT_FALSE(stops.empty());
     EXPECT_EQ(stops.back().text, "snd_alarm");
-    EXPECT_TRUE(sim.events("stopall").empty());
+    EXPECT_TRUE(sim->events("stopall").empty());
     step_to(160);
     EXPECT_EQ(sounds_named("snd_alarm").back(), heard("snd_alarm", 1, 156));
 }
@@ -149,18 +149,18 @@ TEST_F(ShapeExamples, AReleaseOnAThingStopsOnlyItsOwnWord) {
 TEST_F(ShapeExamples, LeavingTheRoomStopsTheShapeAndThingsThatCameAndNoMoreCome) {
     enter("rm_shapes_example_01");
     step_to(149);
-    sim.goto_room("rm_sub4");
+    sim->goto_room("rm_sub4");
     std::vector<std::string> stopped;
-    for (const auto& e : sim.events("stop")) stopped.push_back(e.text);
+    for (const auto& e : sim->events("stop")) stopped.push_back(e.text);
     EXPECT_EQ(stopped, (std::vector<std::string>{"snd_circle", "snd_alarm"}));
-    sim.step(300);
-    EXPECT_TRUE(sim.all("obj_sha_exam_sun").empty());
+    sim->step(300);
+    EXPECT_TRUE(sim->all("obj_sha_exam_sun").empty());
     EXPECT_TRUE(sounds_named("snd_sun").empty());
 }
 
 TEST_F(ShapeExamples, ThePanelStandsBehindTheShapeAndThings) {
     enter("rm_shapes_example_01");
-    EXPECT_EQ(sim.only("obj_shapes_example_bg_front").depth, 1);
+    EXPECT_EQ(sim->only("obj_shapes_example_bg_front").depth, 1);
 }
 
 // A room that is not one of the eight: the controller creates nothing.
@@ -168,12 +168,12 @@ TEST(ShapeExampleController, OutsideItsRoomsCreatesNothing) {
     rt::Catalogue catalogue = rooms::app_catalogue();
     catalogue.rooms.push_back(
         {.name = "rm_elsewhere", .placements = {{.type = "obj_shapes_example_ctrl"}}});
-    harness::Sim sim(std::move(catalogue));
-    sim.goto_room("rm_elsewhere");
-    const std::size_t standing = sim.game().instances().size();
-    sim.step(400);
-    EXPECT_EQ(sim.game().instances().size(), standing);
-    EXPECT_TRUE(sim.sounds_since(sim.frame() - 400).empty());
+    auto sim = std::make_unique<harness::Sim>(std::move(catalogue));
+    sim->goto_room("rm_elsewhere");
+    const std::size_t standing = sim->game().instances().size();
+    sim->step(400);
+    EXPECT_EQ(sim->game().instances().size(), standing);
+    EXPECT_TRUE(sim->sounds_since(sim->frame() - 400).empty());
 }
 
 }  // namespace

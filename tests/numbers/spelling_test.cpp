@@ -4,19 +4,19 @@
 
 #include "cards/grow_in_tile.h"
 #include "rooms/app_catalogue.h"
-#include "tests/numbers/numbers_fixture.h"
+#include "tests/harness/room_test.h"
 
 namespace {
 
-using numbers_test::PlayedSound;
-using numbers_test::Room;
+using harness::PlayedSound;
+using Room = harness::RoomTest;
 
 constexpr double tolerance = 1e-9;
 
 class Spelling : public Room {
 protected:
     // The grow-in tiles in placement order: the number, then the letters.
-    std::vector<rt::Instance*> tiles() const { return sim.all("obj_buttons"); }
+    std::vector<rt::Instance*> tiles() const { return sim->all("obj_buttons"); }
     cards::LetterTile& letter(std::size_t k) const {
         return *static_cast<cards::LetterTile*>(tiles().at(k));
     }
@@ -24,9 +24,9 @@ protected:
     void press_tile_at(std::int64_t f, std::size_t k) {
         const rt::Instance& tile = *tiles().at(k);
         step_to(f - 1);
-        sim.press(tile.x, tile.y);
-        sim.release();
-        sim.step();
+        sim->press(tile.x, tile.y);
+        sim->release();
+        sim->step();
     }
 };
 
@@ -268,15 +268,15 @@ TEST(GrowInTiles, OutsideTheChainTheNumberTileIsSilentAndLettersStillSpeak) {
                          .y = 500,
                          .picture = "spr_spell_number_7"},
                         {.type = "obj_num_spell_k", .x = 1200, .y = 500, .xscale = 2}}});
-    harness::Sim sim(std::move(catalogue));
-    sim.goto_room("rm_elsewhere");
-    const std::int64_t start = sim.frame();
-    EXPECT_EQ(sim.first("obj_num_spell_k")->xscale, 0.0);  // placed at 2, starts at 0
-    sim.step(200);
+    auto sim = std::make_unique<harness::Sim>(std::move(catalogue));
+    sim->goto_room("rm_elsewhere");
+    const std::int64_t start = sim->frame();
+    EXPECT_EQ(sim->first("obj_num_spell_k")->xscale, 0.0);  // placed at 2, starts at 0
+    sim->step(200);
     const std::vector<PlayedSound> expected{{"snd_alpha_k", 1, start + 94}};
-    EXPECT_EQ(sim.sounds_since(start + 1), expected);
-    EXPECT_EQ(sim.first("obj_num_spelling_audio")->xscale, 1.0);
-    EXPECT_EQ(sim.first("obj_num_spell_k")->xscale, 1.0);
+    EXPECT_EQ(sim->sounds_since(start + 1), expected);
+    EXPECT_EQ(sim->first("obj_num_spelling_audio")->xscale, 1.0);
+    EXPECT_EQ(sim->first("obj_num_spell_k")->xscale, 1.0);
 }
 
 struct LastFramesCase {
@@ -317,7 +317,7 @@ TEST_P(PressInTheLastFrames, TheTileSettlesGrownAndTheRestGrowIn) {
     }
     // It takes presses again.
     const std::size_t before = sounds().size();
-    press_tile_at(sim.frame() - start + 1, k);
+    press_tile_at(sim->frame() - start + 1, k);
     EXPECT_EQ(sounds().size(), before + 1);
     EXPECT_TRUE(letter(k).wiggling());
 }

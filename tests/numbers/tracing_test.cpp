@@ -3,35 +3,35 @@
 #include <cmath>
 
 #include "cards/crayon_trail.h"
-#include "tests/numbers/numbers_fixture.h"
+#include "tests/harness/room_test.h"
 
 namespace {
 
 using cards::CrayonTrail;
-using numbers_test::Room;
+using Room = harness::RoomTest;
 
 class Tracing : public Room {
 protected:
     void SetUp() override { enter("rm_tracing_num_8"); }
     const CrayonTrail& crayon() const {
-        return static_cast<const CrayonTrail&>(sim.only("obj_tracing_crayon"));
+        return static_cast<const CrayonTrail&>(sim->only("obj_tracing_crayon"));
     }
     // A stroke: pressed at the first point, moved through the others a frame each, lifted.
     void stroke(std::initializer_list<std::pair<double, double>> points) {
         bool first = true;
         for (const auto& [x, y] : points) {
-            first ? sim.press(x, y) : sim.move(x, y);
+            first ? sim->press(x, y) : sim->move(x, y);
             first = false;
-            sim.step();
+            sim->step();
         }
-        sim.release();
-        sim.step();
+        sim->release();
+        sim->step();
     }
 };
 
 TEST_F(Tracing, TheRoomShowsTheDottedNumeralAndTheWayBack) {
-    EXPECT_EQ(sim.only("obj_numbers_tracing_back").depth, -50);
-    const auto pictures = sim.all("obj_picture");
+    EXPECT_EQ(sim->only("obj_numbers_tracing_back").depth, -50);
+    const auto pictures = sim->all("obj_picture");
     int digits = 0;
     for (const rt::Instance* p : pictures) digits += p->picture->name == "spr_trace_digits";
     EXPECT_EQ(digits, 1);
@@ -55,8 +55,8 @@ TEST_F(Tracing, AStrokeLeavesADotTrailCloseEnoughToReadAsALine) {
 TEST_F(Tracing, StrokesAreNotJoinedAndMovesWithoutTheFingerDrawNothing) {
     stroke({{400, 400}, {420, 400}});
     const std::size_t after_first = crayon().dots().size();
-    sim.move(1200, 800);  // the finger is up
-    sim.step();
+    sim->move(1200, 800);  // the finger is up
+    sim->step();
     EXPECT_EQ(crayon().dots().size(), after_first);
     stroke({{1200, 800}});
     ASSERT_EQ(crayon().dots().size(), after_first + 1);
@@ -65,47 +65,47 @@ TEST_F(Tracing, StrokesAreNotJoinedAndMovesWithoutTheFingerDrawNothing) {
 
 TEST_F(Tracing, TheTrailIsPaintedOnceAndRebuiltWhenTheSurfaceIsLost) {
     stroke({{500, 500}, {900, 500}});
-    sim.step();
-    EXPECT_EQ(sim.platform().surface_count(), 1);
-    const int steady = sim.platform().draws_last_frame();
-    sim.step();
-    EXPECT_EQ(sim.platform().draws_last_frame(), steady);  // nothing painted again
-    sim.platform().lose_surfaces();
-    sim.step();
-    EXPECT_EQ(sim.platform().surface_count(), 1);
-    EXPECT_EQ(sim.platform().draws_last_frame(), steady + static_cast<int>(crayon().dots().size()));
+    sim->step();
+    EXPECT_EQ(sim->platform().surface_count(), 1);
+    const int steady = sim->platform().draws_last_frame();
+    sim->step();
+    EXPECT_EQ(sim->platform().draws_last_frame(), steady);  // nothing painted again
+    sim->platform().lose_surfaces();
+    sim->step();
+    EXPECT_EQ(sim->platform().surface_count(), 1);
+    EXPECT_EQ(sim->platform().draws_last_frame(), steady + static_cast<int>(crayon().dots().size()));
 }
 
 TEST_F(Tracing, AScribbleKeepsABoundedTrail) {
-    sim.press(100, 300);
-    sim.step();
+    sim->press(100, 300);
+    sim->step();
     for (int i = 0; i < 400; ++i) {
-        sim.move(i % 2 == 0 ? 1800 : 100, 300 + i % 500);
-        sim.step();
+        sim->move(i % 2 == 0 ? 1800 : 100, 300 + i % 500);
+        sim->step();
         ASSERT_LE(crayon().dots().size(), CrayonTrail::max_dots);
     }
-    sim.release();
-    sim.step();
+    sim->release();
+    sim->step();
     EXPECT_GT(crayon().dots().size(), CrayonTrail::max_dots - CrayonTrail::dropped_when_full);
-    EXPECT_EQ(sim.platform().surface_count(), 1);
+    EXPECT_EQ(sim->platform().surface_count(), 1);
 }
 
 TEST_F(Tracing, LeavingTheRoomWipesTheTrail) {
     stroke({{500, 500}, {700, 700}});
-    const rt::Instance& next = sim.only("obj_numbers_next_btn");
-    sim.tap(next.x, next.y);
-    sim.step(5);
-    ASSERT_EQ(sim.room(), "rm_tracing_num_9");
-    EXPECT_EQ(sim.platform().surface_count(), 0);
+    const rt::Instance& next = sim->only("obj_numbers_next_btn");
+    sim->tap(next.x, next.y);
+    sim->step(5);
+    ASSERT_EQ(sim->room(), "rm_tracing_num_9");
+    EXPECT_EQ(sim->platform().surface_count(), 0);
     // The new room's crayon starts clean.
     EXPECT_TRUE(crayon().dots().empty());
 }
 
 TEST_F(Tracing, TheBackButtonLeadsToTheNumbersMenu) {
-    const rt::Instance& back = sim.only("obj_numbers_tracing_back");
-    sim.tap(back.x, back.y);
-    sim.step(19);
-    EXPECT_EQ(sim.room(), "rm_sub1");
+    const rt::Instance& back = sim->only("obj_numbers_tracing_back");
+    sim->tap(back.x, back.y);
+    sim->step(19);
+    EXPECT_EQ(sim->room(), "rm_sub1");
 }
 
 }  // namespace

@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "rooms/app_catalogue.h"
 #include "tests/harness/sim.h"
 
-namespace cards_test {
+namespace harness {
 
-// A voice as a card room hears it: the sound, its priority and the frame counted from the
-// room's start.
+// Readable failures: a sound as its name, frame and priority.
+inline void PrintTo(const PlayedSound& s, std::ostream* os) {
+    *os << s.name << " at " << s.frame << " (priority " << s.priority << ")";
+}
+
+// A voice as a room hears it: the sound, its priority and the frame counted from the room's
+// start.
 struct Voice {
     std::string sound;
     int priority;
@@ -24,32 +30,37 @@ inline std::ostream& operator<<(std::ostream& out, const Voice& v) {
     return out << v.sound << "@" << v.frame << "/p" << v.priority;
 }
 
-// The app with one more room, holding real cards placed as a test needs them, and a clock
-// of frames counted from that room's start.
-class CardBench : public testing::Test {
+// One room of the app run frame by frame, its frames counted from the room's start as the
+// activities count them: the room's start is frame 0, input "at frame k" is delivered in
+// the loop frame k.
+class RoomTest : public testing::Test {
 protected:
-    static constexpr const char* bench = "rm_card_bench";
+    static constexpr const char* bench = "rm_test_bench";
 
+    // The app with one more room, holding real instances placed as a test needs them, and
+    // that room entered.
     void open(std::vector<rt::Placement> placements) {
         rt::Catalogue catalogue = rooms::app_catalogue();
         catalogue.rooms.push_back({.name = bench, .placements = std::move(placements)});
-        sim = std::make_unique<harness::Sim>(std::move(catalogue));
+        sim = std::make_unique<Sim>(std::move(catalogue));
         enter(bench);
     }
-    // Goes to a room of the app; its start is frame 0 from here on.
+    // Goes to a room of the app as a button would; its start is frame 0 from here on.
     void enter(const std::string& room) {
-        if (!sim) sim = std::make_unique<harness::Sim>();
+        if (!sim) sim = std::make_unique<Sim>();
         sim->goto_room(room);
+        ASSERT_EQ(sim->room(), room);
         start = sim->frame();
     }
 
     std::int64_t now() const { return sim->frame() - start; }
-    // Runs frames until frame f - 1, so that the next frame is f.
+    // Runs the frames up to frame f - 1, so that the next frame is f.
     void before(std::int64_t f) {
         ASSERT_LE(now(), f - 1);
         sim->step_to(start + f - 1);
     }
-    void run_to(std::int64_t f) { before(f + 1); }
+    // Runs the frames up to and through frame f (none if it has run).
+    void step_to(std::int64_t f) { sim->step_to(start + f); }
     void press_at(std::int64_t f, double x, double y) {
         before(f);
         sim->press_in(start + f, x, y);
@@ -68,13 +79,34 @@ protected:
         release_at(g);
     }
 
-    // Every voice asked for since the room started.
+    // A sound played in room frame k, in the app's frames.
+    PlayedSound heard(const std::string& name, int priority, std::int64_t k) const {
+        return {name, priority, start + k};
+    }
+    // Every sound played since the room started, in the app's frames.
+    std::vector<PlayedSound> sounds() const { return sim->sounds_since(start + 1); }
+    std::vector<PlayedSound> sounds_named(const std::string& name) const {
+        std::vector<PlayedSound> out;
+        for (const PlayedSound& s : sounds()) {
+            if (s.name == name) out.push_back(s);
+        }
+        return out;
+    }
+    // Every voice asked for since the room started, in the room's frames.
     std::vector<Voice> voices() const {
         std::vector<Voice> out;
-        for (const harness::PlayedSound& s : sim->sounds_since(start)) {
+        for (const PlayedSound& s : sim->sounds_since(start)) {
             out.push_back({s.name, s.priority, s.frame - start});
         }
         return out;
+    }
+    // Stops of one sound or of all sounds from room frame k on.
+    int stops_since(std::int64_t k) const {
+        int count = 0;
+        for (const auto& e : sim->trace()) {
+            if ((e.kind == "stop" || e.kind == "stopall") && e.frame >= start + k) ++count;
+        }
+        return count;
     }
     // Frames (from the room's start) of the stops of one sound, or of "stop all".
     std::vector<std::int64_t> stops(const std::string& sound) const {
@@ -91,7 +123,7 @@ protected:
         return false;
     }
 
-    std::unique_ptr<harness::Sim> sim;
+    std::unique_ptr<Sim> sim;
     std::int64_t start = 0;
 
 private:
@@ -104,4 +136,4 @@ private:
     }
 };
 
-}  // namespace cards_test
+}  // namespace harness
