@@ -16,7 +16,8 @@ const std::vector<CardMember>& bird_cards() {
             {"obj_birds_peacock", "snd_peacock", "peacock", "emoji:1f99a"},
             {"obj_birds_seagull", "snd_seagull", "seagull", "draw:bird:FAFAFA:90A4AE:FBC02D"},
             {"snd_birds_sparrow", "snd_sparrow", "sparrow", "draw:bird:A1887F:6D4C41:F9A825"},
-            {"snd_birds_Woodpecker", "snd_woodpecker", "woodpecker", "draw:woodpecker:37474F:E53935"},
+            {"snd_birds_Woodpecker", "snd_woodpecker", "woodpecker",
+             "draw:woodpecker:37474F:E53935"},
         },
         presets::still_card, card_alone);
     return set;

@@ -56,8 +56,7 @@ const std::vector<Activity>& activities() {
         {"rm_pets_", false, "spr_bg_home", pet_cards},
         {"rm_sea_", false, "spr_bg_sea", sea_animal_cards},
         {"rm_wild_", false, "spr_bg_meadow", wild_animal_cards},
-        {"rm_transport_", false, "spr_bg_sky", vehicle_pictures, Layout::over_label,
-         vehicle_names},
+        {"rm_transport_", false, "spr_bg_sky", vehicle_pictures, Layout::over_label, vehicle_names},
         {"rm_body_parts_", false, "spr_bg_home", body_part_cards, Layout::over_label,
          body_part_labels},
         {"rm_seasons_", false, "spr_bg_sky", season_pictures, Layout::over_label, season_names},
@@ -105,17 +104,16 @@ void place_cards(const Activity& a, int index, std::vector<rt::Placement>& out) 
 std::vector<rt::RoomDef> CardSetParts::rooms() {
     std::vector<rt::RoomDef> all;
     for (const Activity& a : activities()) {
-        const rooms::Chain chain{
-            .count = static_cast<int>(a.cards().size()),
-            .room_name = [&a](int i) {
-                return a.lettered ? rooms::lettered_room(a.prefix, i)
-                                  : rooms::numbered_room(a.prefix, i);
-            },
-            .backdrop = a.backdrop,
-            .pager = a.pager};
-        for (rt::RoomDef& room : rooms::build_chain(chain, [&a](int i, rt::RoomDef& r) {
-                 place_cards(a, i, r.placements);
-             })) {
+        const rooms::Chain chain{.count = static_cast<int>(a.cards().size()),
+                                 .room_name =
+                                     [&a](int i) {
+                                         return a.lettered ? rooms::lettered_room(a.prefix, i)
+                                                           : rooms::numbered_room(a.prefix, i);
+                                     },
+                                 .backdrop = a.backdrop,
+                                 .pager = a.pager};
+        for (rt::RoomDef& room : rooms::build_chain(
+                 chain, [&a](int i, rt::RoomDef&r) { place_cards(a, i, r.placements); })) {
             all.push_back(std::move(room));
         }
     }

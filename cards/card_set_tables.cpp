@@ -57,13 +57,13 @@ std::vector<CardMember> members(std::initializer_list<CardRow> rows, const Prese
         const std::string picture = card_picture(row.type);
         const std::string recipe =
             look.card.empty() ? row.art : on_card(look.card, row.art, look.width, look.height);
-        out.push_back({row.type,
-                       row.sound,
-                       row.words,
-                       voice_frames,
-                       &preset,
-                       {picture, look.width, look.height, look.width / 2.0, look.height / 2.0, 1,
-                        recipe}});
+        out.push_back(
+            {row.type,
+             row.sound,
+             row.words,
+             voice_frames,
+             &preset,
+             {picture, look.width, look.height, look.width / 2.0, look.height / 2.0, 1, recipe}});
     }
     return out;
 }

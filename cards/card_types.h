@@ -10,5 +10,4 @@ namespace cards {
 // vegetables, animals, transport, body parts and seasons.
 std::vector<rt::ObjectType> card_set_types();
 
-
 }  // namespace cards

@@ -40,8 +40,8 @@ std::vector<CardMember> colour_members(const std::string& prefix, const std::str
         if (std::string(c.name) == "purple" && !with_purple) continue;
         const std::string name = prefix + c.name + suffix;
         const std::string sound = std::string("snd_") + c.name;
-        for (CardMember& m : members({{name.c_str(), sound.c_str(), c.name, art(c, look)}},
-                                     preset, look)) {
+        for (CardMember& m :
+             members({{name.c_str(), sound.c_str(), c.name, art(c, look)}}, preset, look)) {
             out.push_back(std::move(m));
         }
     }

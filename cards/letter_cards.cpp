@@ -49,9 +49,9 @@ const std::vector<CardMember>& capital_letter_cards() {
 
 // The small letters behave as the capital ones and show the small letter.
 const std::vector<CardMember>& small_letter_cards() {
-    static const std::vector<CardMember> set = letter_members(
-        "obj_abc_small_", presets::growing_card, card_alone,
-        [](char letter) { return std::string(1, letter); });
+    static const std::vector<CardMember> set =
+        letter_members("obj_abc_small_", presets::growing_card, card_alone,
+                       [](char letter) { return std::string(1, letter); });
     return set;
 }
 

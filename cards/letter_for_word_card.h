@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "runtime/assets.h"
-#include "shell/press_growth.h"
 #include "runtime/object_type.h"
+#include "shell/press_growth.h"
 
 namespace cards {
 

@@ -23,7 +23,12 @@ struct Row {
 
 // The phonics word card stands beside the letter card: the thing over its word.
 rt::Picture phonics_picture(const Row& row, char) {
-    return {card_picture(row.type), 560, 560, 280, 280, 1,
+    return {card_picture(row.type),
+            560,
+            560,
+            280,
+            280,
+            1,
             std::string("draw:card:FFFFFF&") + "@90,50,380,350:" + row.art +
                 "&@60,410,440,100:bold:" + row.label + ":" + ink};
 }
@@ -31,7 +36,12 @@ rt::Picture phonics_picture(const Row& row, char) {
 // The a-for card stands alone: the letter above the thing, the word below it.
 rt::Picture a_for_picture(const Row& row, char letter) {
     const std::string pair{static_cast<char>(std::toupper(letter)), letter};
-    return {card_picture(row.type), 640, 700, 320, 350, 1,
+    return {card_picture(row.type),
+            640,
+            700,
+            320,
+            350,
+            1,
             std::string("draw:card:FFFFFF&@70,50,500,140:bold:") + pair + ":" +
                 rooms::letter_colour(letter - 'a') + "&" + "@120,190,400,340:" + row.art +
                 "&@70,540,500,110:bold:" + row.label + ":" + ink};
@@ -78,7 +88,8 @@ const std::vector<LetterForWordMember>& phonics_word_cards() {
             {"obj_phonics_umbrella", "snd_umbrella", "umbrella", "umbrella", "emoji:2602"},
             {"obj_phonics_van", "snd_van", "van", "van", "emoji:1f690"},
             {"obj_phonics_watch", "snd_watch", "watch", "watch", "emoji:231a"},
-            {"obj_phonics_xylophone", "snd_xylophone", "xylophone", "xylophone", "draw:thing_xylophone"},
+            {"obj_phonics_xylophone", "snd_xylophone", "xylophone", "xylophone",
+             "draw:thing_xylophone"},
             {"obj_phonics_yacht", "snd_yacht", "yacht", "yacht", "emoji:26f5"},
             {"obj_phonics_zebra", "snd_zebra", "zebra", "zebra", "emoji:1f993"},
         },
@@ -92,13 +103,16 @@ const std::vector<LetterForWordMember>& a_for_cards() {
             {"obj_a_for_apple", "snd_apple", "apple", "apple", "emoji:1f34e"},
             {"obj_b_for_banana", "snd_banana", "banana", "banana", "emoji:1f34c"},
             {"obj_c_for_carrot", "snd_carrot", "carrot", "carrot", "emoji:1f955"},
-            {"obj_d_for_dragon_fruit", "snd_dragon_fruit", "dragon fruit", "dragon fruit", "draw:dragon_fruit:E91E63:8BC34A"},
+            {"obj_d_for_dragon_fruit", "snd_dragon_fruit", "dragon fruit", "dragon fruit",
+             "draw:dragon_fruit:E91E63:8BC34A"},
             {"obj_e_for_eggplant", "snd_egg_plant", "eggplant", "eggplant", "emoji:1f346"},
             {"obj_f_for_figs", "snd_figs", "figs", "figs", "draw:fig:6A1B9A:9C4DCC"},
             {"obj_g_for_grapes", "snd_grapes", "grapes", "grapes", "emoji:1f347"},
             {"obj_h_for_honeydew", "snd_honeydew", "honeydew", "honeydew", "emoji:1f348"},
-            {"obj_i_for_indian_parsley", "snd_indian_parsley", "indian parsley", "indian parsley", "emoji:1f33f"},
-            {"obj_j_for_jackfruit", "snd_jack_fruit", "jackfruit", "jackfruit", "draw:thing_jackfruit"},
+            {"obj_i_for_indian_parsley", "snd_indian_parsley", "indian parsley", "indian parsley",
+             "emoji:1f33f"},
+            {"obj_j_for_jackfruit", "snd_jack_fruit", "jackfruit", "jackfruit",
+             "draw:thing_jackfruit"},
             {"obj_k_for_kiwi", "snd_kiwi", "kiwi", "kiwi", "emoji:1f95d"},
             {"obj_l_for_lemon", "snd_Lemon", "lemon", "lemon", "emoji:1f34b"},
             {"obj_m_for_mushrooms", "snd_mushroom", "mushroom", "mushrooms", "emoji:1f344"},
@@ -109,8 +123,10 @@ const std::vector<LetterForWordMember>& a_for_cards() {
             {"obj_r_for_radish", "snd_radish", "radish", "radish", "draw:root:EC407A:4CAF50"},
             {"obj_s_for_strawberry", "snd_Strawberry", "strawberry", "strawberry", "emoji:1f353"},
             {"obj_t_for_tomato", "snd_tomato", "tomato", "tomato", "emoji:1f345"},
-            {"obj_u_for_ugli_fruit", "snd_ugly_fruit", "ugli fruit", "ugli fruit", "draw:thing_ugli_fruit"},
-            {"obj_v_for_vanilla", "snd_vanilla_beans", "vanilla beans", "vanilla", "draw:thing_vanilla"},
+            {"obj_u_for_ugli_fruit", "snd_ugly_fruit", "ugli fruit", "ugli fruit",
+             "draw:thing_ugli_fruit"},
+            {"obj_v_for_vanilla", "snd_vanilla_beans", "vanilla beans", "vanilla",
+             "draw:thing_vanilla"},
             {"obj_w_for_wattermelon", "snd_watermelon", "watermelon", "watermelon", "emoji:1f349"},
             {"obj_x_for_Ximenia", "snd_ximenia", "zy meenia", "ximenia", "draw:thing_ximenia"},
             {"obj_y_for_yam", "snd_yam", "yam", "yam", "emoji:1f360"},

@@ -1,10 +1,10 @@
 #include <memory>
 
 #include "cards/card_types.h"
-#include "cards/parts.h"
 #include "cards/crayon_trail.h"
 #include "cards/grow_in_tile.h"
 #include "cards/letter_for_word_card.h"
+#include "cards/parts.h"
 #include "cards/room_voice.h"
 #include "cards/shape_example.h"
 

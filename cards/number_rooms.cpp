@@ -99,8 +99,7 @@ std::vector<rt::RoomDef> number_spelling_rooms() {
             const double pitch = tile_pitch * spelling_target_scale(room.name);
             for (std::size_t w = 0; w < words.size(); ++w) {
                 const double y = words.size() == 1 ? one_row_y : two_rows_y[w];
-                const double left =
-                    centre_x - pitch * static_cast<double>(words[w].size() - 1) / 2;
+                const double left = centre_x - pitch * static_cast<double>(words[w].size() - 1) / 2;
                 for (std::size_t k = 0; k < words[w].size(); ++k) {
                     room.placements.push_back(at(std::string("obj_num_spell_") + words[w][k],
                                                  left + pitch * static_cast<double>(k), y));
@@ -117,13 +116,12 @@ void add_tracing(rt::RoomDef& room, const std::string& announcer) {
 
 std::vector<rt::RoomDef> number_tracing_rooms() {
     const NumberChain& chain = number_tracing_chain;
-    return rooms::build_chain(
-        number_chain(chain, "spr_bg_tracing", rooms::numbers_pager),
-        [&](int i, rt::RoomDef& room) {
-            add_tracing(room, "obj_numbers_tracing_audio");
-            add_numeral(room, chain.first + i, "spr_trace_digits", tracing_digit_width, tracing_y,
-                        outline_depth);
-        });
+    return rooms::build_chain(number_chain(chain, "spr_bg_tracing", rooms::numbers_pager),
+                              [&](int i, rt::RoomDef& room) {
+                                  add_tracing(room, "obj_numbers_tracing_audio");
+                                  add_numeral(room, chain.first + i, "spr_trace_digits",
+                                              tracing_digit_width, tracing_y, outline_depth);
+                              });
 }
 
 std::vector<rt::RoomDef> letter_tracing_rooms() {
@@ -145,13 +143,14 @@ constexpr double card_y = 560;
 
 std::vector<rt::RoomDef> a_for_rooms() {
     const auto& cards = a_for_cards();
-    const rooms::Chain chain{
-        .count = static_cast<int>(cards.size()),
-        .room_name = [&cards](int i) {
-            return std::string("rm_") + cards[static_cast<std::size_t>(i)].letter + "_for";
-        },
-        .backdrop = "spr_bg_fruits",
-        .pager = rooms::numbers_pager};
+    const rooms::Chain chain{.count = static_cast<int>(cards.size()),
+                             .room_name =
+                                 [&cards](int i) {
+                                     return std::string("rm_") +
+                                            cards[static_cast<std::size_t>(i)].letter + "_for";
+                                 },
+                             .backdrop = "spr_bg_fruits",
+                             .pager = rooms::numbers_pager};
     return rooms::build_chain(chain, [&cards](int i, rt::RoomDef& room) {
         room.placements.push_back(at(cards[static_cast<std::size_t>(i)].name, centre_x, card_y));
     });

@@ -12,20 +12,29 @@ const std::vector<CardMember>& shape_learning_cards() {
             const char* colour;
         };
         constexpr std::array<Shape, 15> shapes{{
-            {"circle", "E53935"},   {"oval", "FB8C00"},    {"triangle", "FDD835"},
-            {"square", "43A047"},   {"rectangle", "1E88E5"}, {"heart", "EC407A"},
-            {"star", "FFB300"},     {"arrow", "00897B"},   {"crescent", "FBC02D"},
-            {"cross", "E53935"},    {"rhombus", "8E24AA"}, {"pentagon", "3949AB"},
-            {"hexagon", "43A047"},  {"heptagon", "F4511E"}, {"octagon", "D81B60"},
+            {"circle", "E53935"},
+            {"oval", "FB8C00"},
+            {"triangle", "FDD835"},
+            {"square", "43A047"},
+            {"rectangle", "1E88E5"},
+            {"heart", "EC407A"},
+            {"star", "FFB300"},
+            {"arrow", "00897B"},
+            {"crescent", "FBC02D"},
+            {"cross", "E53935"},
+            {"rhombus", "8E24AA"},
+            {"pentagon", "3949AB"},
+            {"hexagon", "43A047"},
+            {"heptagon", "F4511E"},
+            {"octagon", "D81B60"},
         }};
         std::vector<CardMember> out;
         for (const Shape& s : shapes) {
             const std::string name = std::string("obj_shapes_learn_") + s.name;
             const std::string sound = std::string("snd_") + s.name;
-            for (CardMember& m :
-                 members({{name.c_str(), sound.c_str(), s.name,
-                           std::string("draw:") + s.name + ":" + s.colour}},
-                         presets::still_card, card_alone)) {
+            for (CardMember& m : members({{name.c_str(), sound.c_str(), s.name,
+                                           std::string("draw:") + s.name + ":" + s.colour}},
+                                         presets::still_card, card_alone)) {
                 m.depth = -1.0;
                 out.push_back(std::move(m));
             }

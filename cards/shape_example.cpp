@@ -72,12 +72,13 @@ std::vector<rt::ObjectType> shape_example_types() {
         rt::plain_type<ShapeExamplePanel>("obj_shapes_example_bg_front",
                                           {.picture = "spr_shapes_example_bg_front"}),
     };
-    for (rt::ObjectType& type :
-         rt::family_types<ShapeExampleCard>(shape_example_members(), [](const ShapeExampleMember& m) {
-             std::vector<std::string> things;
-             for (const ExampleThing& thing : m.things) things.push_back(thing.card->name);
-             return rt::ObjectType{.picture = m.picture.name, .sounds = {m.sound}, .creates = things};
-         })) {
+    for (rt::ObjectType& type : rt::family_types<ShapeExampleCard>(
+             shape_example_members(), [](const ShapeExampleMember& m) {
+                 std::vector<std::string> things;
+                 for (const ExampleThing& thing : m.things) things.push_back(thing.card->name);
+                 return rt::ObjectType{
+                     .picture = m.picture.name, .sounds = {m.sound}, .creates = things};
+             })) {
         types.push_back(std::move(type));
     }
     for (const CardMember& thing : example_things()) {

@@ -16,7 +16,12 @@ constexpr double rhombus_right = 1248;
 // The shape stands large on a white card, in the colour of its shape learning card.
 rt::Picture shape_card(const char* type, const char* colour) {
     const std::string shape = std::string(type).substr(std::string("obj_sha_exam_").size());
-    return {card_picture(type), 420, 420, 210, 210, 1,
+    return {card_picture(type),
+            420,
+            420,
+            210,
+            210,
+            1,
             "draw:card:FFFFFF&@60,60,300,300:draw:" + shape + ":" + colour};
 }
 
@@ -45,7 +50,8 @@ const std::vector<CardMember>& example_things() {
             {"obj_sha_exam_lollipop", "snd_lollipop", "lollipop", thing_card("emoji:1f36d")},
             {"obj_sha_exam_strawberry", "snd_Strawberry", "strawberry", thing_card("emoji:1f353")},
             {"obj_sha_exam_egg", "snd_egg", "egg", thing_card("emoji:1f95a")},
-            {"obj_sha_exam_race_track", "snd_racetrack", "race track", thing_card("draw:thing_race_track")},
+            {"obj_sha_exam_race_track", "snd_racetrack", "race track",
+             thing_card("draw:thing_race_track")},
             {"obj_sha_exam_rugby_ball", "snd_rugby_ball", "rugby ball", thing_card("emoji:1f3c9")},
             {"obj_sha_exam_bus", "snd_bus", "bus", thing_card("emoji:1f68c")},
             {"obj_sha_exam_mobile", "snd_mobile", "mobile phone", thing_card("emoji:1f4f1")},
@@ -54,10 +60,13 @@ const std::vector<CardMember>& example_things() {
             {"obj_sha_exam_dice", "snd_dice", "dice", thing_card("emoji:1f3b2")},
             {"obj_sha_exam_window", "snd_window", "window", thing_card("emoji:1fa9f")},
             {"obj_sha_exam_kite", "snd_kite", "kite", thing_card("emoji:1fa81")},
-            {"obj_sha_exam_rhombus_sign_board", "snd_signboard", "sign board", thing_card("draw:thing_diamond_sign")},
-            {"obj_sha_exam_christmas_star", "snd_christmas_star", "christmas star", thing_card("emoji:1f31f")},
+            {"obj_sha_exam_rhombus_sign_board", "snd_signboard", "sign board",
+             thing_card("draw:thing_diamond_sign")},
+            {"obj_sha_exam_christmas_star", "snd_christmas_star", "christmas star",
+             thing_card("emoji:1f31f")},
             {"obj_sha_exam_magic_wand", "snd_magic_wand", "magic wand", thing_card("emoji:1fa84")},
-            {"obj_sha_exam_star_fish", "snd_Starfish", "starfish", thing_card("draw:starfish:FF7043:FFCCBC")},
+            {"obj_sha_exam_star_fish", "snd_Starfish", "starfish",
+             thing_card("draw:starfish:FF7043:FFCCBC")},
             {"obj_sha_exam_hanger", "snd_hanger", "hanger", thing_card("draw:thing_hanger")},
             {"obj_sha_exam_sandwitch", "snd_sandwitch", "sandwich", thing_card("emoji:1f96a")},
             {"obj_sha_exam_sing_board", "snd_signboard", "sign board", thing_card("emoji:26a0")},

@@ -15,8 +15,9 @@ rt::Catalogue app_catalogue() {
     for_each_part([&](auto part) {
         for (rt::ObjectType& t : part.types()) types.push_back(std::move(t));
     });
-    rt::Catalogue catalogue{room_list(problems), place_items(std::move(types), object_runs(), problems),
-                            sound_list(), picture_list()};
+    rt::Catalogue catalogue{room_list(problems),
+                            place_items(std::move(types), object_runs(), problems), sound_list(),
+                            picture_list()};
     if (!problems.empty()) {
         std::string text = "the app's lists are wrong:";
         for (const std::string& p : problems) text += "\n  " + p;

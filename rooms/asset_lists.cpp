@@ -15,8 +15,8 @@ bool same(const rt::Sound& a, const rt::Sound& b) {
     return a.frames == b.frames && a.recipe == b.recipe;
 }
 bool same(const rt::Picture& a, const rt::Picture& b) {
-    return a.width == b.width && a.height == b.height && a.xorig == b.xorig &&
-           a.yorig == b.yorig && a.frames == b.frames && a.recipe == b.recipe;
+    return a.width == b.width && a.height == b.height && a.xorig == b.xorig && a.yorig == b.yorig &&
+           a.frames == b.frames && a.recipe == b.recipe;
 }
 
 // The items in the order the parts give them, each name once; a name given twice with

@@ -56,12 +56,13 @@ const std::vector<PinnedRun>& sound_runs() {
     static const std::vector<PinnedRun> runs{
         pinned(1, {"snd_try_again"}, "the first try-again sound"),
         pinned(3,
-               {"snd_well_done", "snd_great_job", "snd_good_job", "snd_excellent",
-                "snd_wonderful", "snd_you_did_it", "snd_super", "snd_hooray", "snd_brilliant",
-                "snd_fantastic", "snd_yay_well_done"},
+               {"snd_well_done", "snd_great_job", "snd_good_job", "snd_excellent", "snd_wonderful",
+                "snd_you_did_it", "snd_super", "snd_hooray", "snd_brilliant", "snd_fantastic",
+                "snd_yay_well_done"},
                "the praise sounds"),
-        pinned(14, {"snd_try_once_more", "snd_oops_try_again", "snd_have_another_go",
-                    "snd_almost_try_again"},
+        pinned(14,
+               {"snd_try_once_more", "snd_oops_try_again", "snd_have_another_go",
+                "snd_almost_try_again"},
                "the other try-again sounds"),
     };
     return runs;
@@ -81,8 +82,8 @@ std::vector<Item> place_items(std::vector<Item> items, const std::vector<PinnedR
         end = std::max(end, run.first + run.count);
         for (int p = run.first; p < run.first + run.count; ++p) {
             if (const auto [it, fresh] = owner.emplace(p, &run); !fresh) {
-                problems.push_back("place " + std::to_string(p) + " is kept by " + it->second->holds +
-                                   " and by " + run.holds);
+                problems.push_back("place " + std::to_string(p) + " is kept by " +
+                                   it->second->holds + " and by " + run.holds);
             }
         }
         if (!run.names.empty() && static_cast<int>(run.names.size()) != run.count) {
@@ -115,7 +116,8 @@ std::vector<Item> place_items(std::vector<Item> items, const std::vector<PinnedR
     }
     std::size_t next_free = 0;
     const auto free_place = [&] {
-        while (next_free < at.size() && (at[next_free] || owner.contains(static_cast<int>(next_free)))) {
+        while (next_free < at.size() &&
+               (at[next_free] || owner.contains(static_cast<int>(next_free)))) {
             ++next_free;
         }
         if (next_free == at.size()) at.emplace_back();

@@ -13,7 +13,9 @@ int Instance::countdown(int index) const {
     return at < 0 ? 0 : static_cast<int>(at - game_->frame());
 }
 
-void Instance::destroy() { game_->destroy(*this); }
+void Instance::destroy() {
+    game_->destroy(*this);
+}
 
 void Instance::draw_self() {
     if (picture != nullptr) {
@@ -21,6 +23,8 @@ void Instance::draw_self() {
     }
 }
 
-const ObjectType& Instance::type() const { return game_->object_type(type_id_); }
+const ObjectType& Instance::type() const {
+    return game_->object_type(type_id_);
+}
 
 }  // namespace rt

@@ -35,7 +35,9 @@ void LocalAds::show_interstitial() {
     }
 }
 
-void LocalAds::release_on_cover(double, double) { covering_until_ = now_; }
+void LocalAds::release_on_cover(double, double) {
+    covering_until_ = now_;
+}
 
 std::vector<AdAnswer> LocalAds::poll(std::int64_t frame) {
     now_ = frame;

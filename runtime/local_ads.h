@@ -12,9 +12,9 @@ namespace rt {
 // placeholders. It loads nothing from anywhere.
 class LocalAds final : public AdClient {
 public:
-    static constexpr int answer_delay = 1;        // frames to "initialize"
-    static constexpr int banner_delay = 10;       // frames to "Banner_onAdLoaded"
-    static constexpr int interstitial_delay = 30; // frames to "Interstitial_onAdLoaded"
+    static constexpr int answer_delay = 1;          // frames to "initialize"
+    static constexpr int banner_delay = 10;         // frames to "Banner_onAdLoaded"
+    static constexpr int interstitial_delay = 30;   // frames to "Interstitial_onAdLoaded"
     static constexpr int interstitial_shown = 300;  // frames before a shown ad closes itself
 
     void initialize() override;

@@ -4,7 +4,9 @@
 
 namespace rt {
 
-void Mixer::play(const Sound& sound, int priority) { requests_.push_back({&sound, priority}); }
+void Mixer::play(const Sound& sound, int priority) {
+    requests_.push_back({&sound, priority});
+}
 
 void Mixer::stop(const Sound& sound) {
     std::erase_if(requests_, [&](const Request& r) { return r.sound == &sound; });
@@ -52,17 +54,17 @@ void Mixer::end_frame(std::int64_t frame) {
             }
             halt(chosen);
         }
-        voices_[chosen] = Voice{request.sound, request.priority,
-                                frame + std::max(1, out_.length_frames(*request.sound)),
-                                next_order_++};
+        voices_[chosen] =
+            Voice{request.sound, request.priority,
+                  frame + std::max(1, out_.length_frames(*request.sound)), next_order_++};
         out_.start(chosen, *request.sound);
     }
     requests_.clear();
 }
 
 int Mixer::playing(std::int64_t frame) const {
-    return static_cast<int>(
-        std::count_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return busy(v, frame); }));
+    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
+                                          [&](const Voice& v) { return busy(v, frame); }));
 }
 
 const Sound* Mixer::voice_sound(int voice, std::int64_t frame) const {

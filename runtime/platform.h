@@ -23,13 +23,11 @@ public:
     virtual ~Renderer() = default;
 
     virtual void begin_frame() = 0;
-    virtual void draw_picture(const Picture& picture, int frame, double x, double y,
-                              double xscale, double yscale, double angle, Colour tint,
-                              double alpha) = 0;
+    virtual void draw_picture(const Picture& picture, int frame, double x, double y, double xscale,
+                              double yscale, double angle, Colour tint, double alpha) = 0;
     virtual void fill_rect(double x1, double y1, double x2, double y2, Colour colour,
                            double alpha) = 0;
-    virtual void fill_circle(double x, double y, double radius, Colour colour,
-                             double alpha) = 0;
+    virtual void fill_circle(double x, double y, double radius, Colour colour, double alpha) = 0;
     virtual void set_blend(BlendMode mode) = 0;
 
     virtual SurfaceId surface_create(int width, int height) = 0;

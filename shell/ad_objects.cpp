@@ -36,8 +36,12 @@ void ShowInterstitial::on_create() {
     }
 }
 
-void HideBanner::on_create() { game().ads().hide_banner(); }
+void HideBanner::on_create() {
+    game().ads().hide_banner();
+}
 
-void LoadBanner::on_create() { game().ads().create_banner(banner_type, 1); }
+void LoadBanner::on_create() {
+    game().ads().create_banner(banner_type, 1);
+}
 
 }  // namespace shell

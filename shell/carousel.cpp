@@ -21,7 +21,8 @@ void Carousel::on_create() {
     const double w = game().room_width();
     const double h = game().room_height();
     for (int f = 1; f <= boxes_; ++f) {
-        auto* box = static_cast<MenuBox*>(game().create("obj_boxes", w / 2 + (f - 1) * 2 * spr_width_, h / 2, 0));
+        auto* box = static_cast<MenuBox*>(
+            game().create("obj_boxes", w / 2 + (f - 1) * 2 * spr_width_, h / 2, 0));
         box->box = f;
     }
     g.selected = 0;
@@ -91,7 +92,8 @@ void Carousel::glide() {
     }
     const double gap = game().room_width() / 2.0 - target->x;
     if (gap != 0) {
-        game().state<MenuGlobals>().scroll += std::copysign(std::min(glide_speed, std::abs(gap)), gap);
+        game().state<MenuGlobals>().scroll +=
+            std::copysign(std::min(glide_speed, std::abs(gap)), gap);
     }
 }
 

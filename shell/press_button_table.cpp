@@ -6,7 +6,9 @@ namespace {
 using Kind = ButtonAction::Kind;
 const ButtonAction next{Kind::next_room};
 const ButtonAction previous{Kind::previous_room};
-ButtonAction go_to(const char* room) { return {Kind::go_to, room}; }
+ButtonAction go_to(const char* room) {
+    return {Kind::go_to, room};
+}
 }  // namespace
 
 const std::vector<PressMember>& press_members() {

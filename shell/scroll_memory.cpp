@@ -6,7 +6,8 @@
 namespace shell {
 
 void ScrollMemory::on_create() {
-    game().state<MenuGlobals>().save.assign(static_cast<std::size_t>(game().last_room_index() + 1), 0.0);
+    game().state<MenuGlobals>().save.assign(static_cast<std::size_t>(game().last_room_index() + 1),
+                                            0.0);
 }
 
 void ScrollMemory::on_room_start() {

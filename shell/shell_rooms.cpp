@@ -27,14 +27,16 @@ constexpr std::array<std::pair<const char*, double>, 5> main_menu_buttons{{
 // sub-menu, a calm moment between activities, asks for a full-screen ad.
 std::vector<rt::RoomDef> Parts::rooms() {
     std::vector<rt::RoomDef> rooms;
-    rooms.push_back({.name = "rm_title",
-                     .placements = {{.type = "obj_picture", .x = 960, .y = 540, .picture = "spr_title"},
-                                    {.type = "obj_save", .persistent = true},
-                                    {.type = "admob", .persistent = true},
-                                    {.type = "obj_title_next_room"}}});
+    rooms.push_back(
+        {.name = "rm_title",
+         .placements = {{.type = "obj_picture", .x = 960, .y = 540, .picture = "spr_title"},
+                        {.type = "obj_save", .persistent = true},
+                        {.type = "admob", .persistent = true},
+                        {.type = "obj_title_next_room"}}});
     for (const MenuRoom& menu : menu_rooms()) {
         // The sky of the title behind the boxes, at the back of everything.
-        const rt::Placement backdrop{.type = "obj_picture", .depth = 1000, .picture = "spr_menu_backdrop"};
+        const rt::Placement backdrop{
+            .type = "obj_picture", .depth = 1000, .picture = "spr_menu_backdrop"};
         rt::RoomDef room{.name = menu.room,
                          .placements = {backdrop, {.type = "obj_menu"}, {.type = "load_banner"}}};
         if (menu.room == "rm_main") {

@@ -4,8 +4,12 @@ namespace shell {
 
 namespace {
 using Kind = ButtonAction::Kind;
-ButtonAction go_to(const char* room) { return {Kind::go_to, room}; }
-ButtonAction store(const char* page) { return {Kind::open_store, "", page}; }
+ButtonAction go_to(const char* room) {
+    return {Kind::go_to, room};
+}
+ButtonAction store(const char* page) {
+    return {Kind::open_store, "", page};
+}
 }  // namespace
 
 const std::vector<WiggleMember>& wiggle_members() {
@@ -14,10 +18,15 @@ const std::vector<WiggleMember>& wiggle_members() {
         {"obj_menu_share_btn", "spr_share_btn", std::nullopt, "snd_button", {Kind::share_app}},
         {"obj_menu_close_btn", "spr_exit_btn", std::nullopt, "snd_good_bye", {Kind::end_app}},
         {"obj_sub_menu_back_btn", "spr_back_btn", -50.0, "snd_button", go_to("rm_main")},
-        {"obj_more_apps_button", "spr_more_apps_btn", std::nullopt, "snd_button", store("more_apps")},
+        {"obj_more_apps_button", "spr_more_apps_btn", std::nullopt, "snd_button",
+         store("more_apps")},
         {"obj_button_no_ads", "spr_no_ads_btn", std::nullopt, "snd_button", store("no_ads")},
         {"obj_coloring_next_btn", "spr_next_btn", -50.0, "snd_button", {Kind::next_room}},
-        {"obj_coloring_previous_btn", "spr_previous_btn", -50.0, "snd_button", {Kind::previous_room}},
+        {"obj_coloring_previous_btn",
+         "spr_previous_btn",
+         -50.0,
+         "snd_button",
+         {Kind::previous_room}},
         {"obj_numbers_tracing_back", "spr_back_btn", -50.0, "snd_button", go_to("rm_sub1")},
         {"obj_alphabet_tracing_back", "spr_back_btn", -50.0, "snd_button", go_to("rm_sub2")},
     };

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Sets up the machine, then builds and runs every test twice: in the release build (with the
-# cooked assets) and in a debug build under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up the machine, checks the code's format, then builds and runs every test twice: in
+# the release build (with the cooked assets) and in a debug build under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup-debian.sh
 jobs=$(nproc)
+
+# The code keeps the checked-in .clang-format.
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"

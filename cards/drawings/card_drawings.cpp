@@ -1,10 +1,11 @@
+#include "cards/drawings/card_drawings.h"
+
 #include <cairo.h>
 
 #include <array>
 #include <cmath>
 #include <numbers>
 
-#include "cards/drawings/card_drawings.h"
 #include "tools/cook/shape_paths.h"
 #include "tools/cook/thing_kit.h"
 

@@ -11,8 +11,8 @@
 namespace rt {
 
 // The test platform: no window, no audio device, no clock. Input comes with each frame
-// from whoever drives it (a test, the replay tool), time is the frame number, sounds last the frames the sound list gives them, and the
-// drawing is counted rather than shown.
+// from whoever drives it (a test, the replay tool), time is the frame number, sounds last the
+// frames the sound list gives them, and the drawing is counted rather than shown.
 class HeadlessPlatform final : public Platform, Renderer, AudioOut, System {
 public:
     Renderer& renderer() override { return *this; }
@@ -21,14 +21,14 @@ public:
     System& system() override { return *this; }
     LocalAds& local_ads() { return ads_; }
 
-    std::int64_t micros(std::int64_t frame) const override {
-        return frame * 1'000'000 / 60;
-    }
+    std::int64_t micros(std::int64_t frame) const override { return frame * 1'000'000 / 60; }
 
     // Renderer: counts what a frame draws.
     void begin_frame() override { draws_ = 0; }
     void draw_picture(const Picture&, int, double, double, double, double, double, Colour,
-                      double) override { ++draws_; }
+                      double) override {
+        ++draws_;
+    }
     void fill_rect(double, double, double, double, Colour, double) override { ++draws_; }
     void fill_circle(double, double, double, Colour, double) override { ++draws_; }
     void set_blend(BlendMode) override {}

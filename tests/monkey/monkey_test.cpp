@@ -10,7 +10,9 @@
 
 namespace {
 
-bool is_menu(const std::string& room) { return room == "rm_main" || room.rfind("rm_sub", 0) == 0; }
+bool is_menu(const std::string& room) {
+    return room == "rm_main" || room.rfind("rm_sub", 0) == 0;
+}
 
 // Closes a full-screen ad if one covers the app.
 void close_ad(harness::Sim& sim) {

@@ -73,7 +73,8 @@ TEST_F(Tracing, TheTrailIsPaintedOnceAndRebuiltWhenTheSurfaceIsLost) {
     sim->platform().lose_surfaces();
     sim->step();
     EXPECT_EQ(sim->platform().surface_count(), 1);
-    EXPECT_EQ(sim->platform().draws_last_frame(), steady + static_cast<int>(crayon().dots().size()));
+    EXPECT_EQ(sim->platform().draws_last_frame(),
+              steady + static_cast<int>(crayon().dots().size()));
 }
 
 TEST_F(Tracing, AScribbleKeepsABoundedTrail) {

@@ -1,4 +1,6 @@
 // The pinned places of the object and sound lists, and the faults the start-up check names.
+#include "rooms/places.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 
 #include "rooms/app_catalogue.h"
 #include "rooms/asset_lists.h"
-#include "rooms/places.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ TEST(Places, PinnedItemsStandAtTheirPlacesAndTheOthersFillTheRestInOrder) {
 
 TEST(Places, AReservedRunStaysEmptyUntilItsItemsCome) {
     std::vector<std::string> problems;
-    const auto placed = rooms::place_items(sounds_named({"a", "b", "c"}),
-                                           {{1, 2, {}, "a reserved run"}}, problems);
+    const auto placed =
+        rooms::place_items(sounds_named({"a", "b", "c"}), {{1, 2, {}, "a reserved run"}}, problems);
     EXPECT_TRUE(problems.empty());
     EXPECT_EQ(names_of(placed), (std::vector<std::string>{"a", "", "", "b", "c"}));
 }
@@ -58,9 +59,11 @@ TEST_P(PlaceFaults, AreNamed) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlaceFaults,
     testing::Values(
-        Fault{"clash", {{2, 2, {"a", "b"}, "run one"}, {3, 1, {"c"}, "run two"}},
+        Fault{"clash",
+              {{2, 2, {"a", "b"}, "run one"}, {3, 1, {"c"}, "run two"}},
               "place 3 is kept by run one and by run two"},
-        Fault{"pinned twice", {{1, 1, {"a"}, "run one"}, {4, 1, {"a"}, "run two"}},
+        Fault{"pinned twice",
+              {{1, 1, {"a"}, "run one"}, {4, 1, {"a"}, "run two"}},
               "a is pinned twice, in run one and run two"},
         Fault{"gap", {{1, 2, {"a", "z"}, "run one"}}, "gap in run one: z is not in the list"},
         Fault{"short run", {{1, 3, {"a", "b"}, "run one"}}, "run one name 2 items for 3 places"}),
@@ -76,9 +79,11 @@ TEST(Places, TheSoundListHoldsTheTryAgainAndPraiseSoundsAtTheirPlaces) {
     const auto& sounds = rooms::sound_list();
     const auto at = [&](int p) { return sounds[static_cast<std::size_t>(p)]; };
     ASSERT_GT(sounds.size(), 17u);
-    const std::vector<std::pair<int, const char*>> try_again{
-        {1, "Try again!"},         {14, "Try once more!"},      {15, "Oops! Try again!"},
-        {16, "Have another go!"}, {17, "Almost! Try again!"}};
+    const std::vector<std::pair<int, const char*>> try_again{{1, "Try again!"},
+                                                             {14, "Try once more!"},
+                                                             {15, "Oops! Try again!"},
+                                                             {16, "Have another go!"},
+                                                             {17, "Almost! Try again!"}};
     for (const auto& [place, words] : try_again) {
         EXPECT_EQ(at(place).recipe, std::string("say:") + words) << place;
     }

@@ -64,7 +64,10 @@ TEST_P(CountdownFromPhase, FiresNFramesLater) {
     };
     auto& hooks = w.hooks["setter"];
     if (which == "create") hooks.create = set;
-    if (which == "step") hooks.step = [&](rt::Instance& s) { if (s.game().frame() == 3) set(s); };
+    if (which == "step")
+        hooks.step = [&](rt::Instance& s) {
+            if (s.game().frame() == 3) set(s);
+        };
     if (which == "press") hooks.press = set;
     if (which == "room_start") hooks.room_start = set;
     if (which == "countdown") {
@@ -91,7 +94,10 @@ INSTANTIATE_TEST_SUITE_P(Phases, CountdownFromPhase,
 
 TEST(Countdown, SettingAgainRestartsAndZeroTurnsOff) {
     World w({"a"}, {{.name = "one", .placements = {{.type = "a"}}}});
-    w.hooks["a"].create = [](rt::Instance& s) { s.set_countdown(0, 4); s.set_countdown(1, 4); };
+    w.hooks["a"].create = [](rt::Instance& s) {
+        s.set_countdown(0, 4);
+        s.set_countdown(1, 4);
+    };
     w.hooks["a"].step = [](rt::Instance& s) {
         if (s.game().frame() == 2) {
             s.set_countdown(0, 4);  // restarts: fires in 6, not 4
@@ -116,12 +122,15 @@ TEST(Countdown, SettingAgainRestartsAndZeroTurnsOff) {
 
 TEST(Countdown, CountdownsGoInInstanceOrderThenIndexOrder) {
     World w({"a", "b"}, {{.name = "one", .placements = {{.type = "a"}, {.type = "b"}}}});
-    const auto both = [](rt::Instance& s) { s.set_countdown(3, 2); s.set_countdown(1, 2); };
+    const auto both = [](rt::Instance& s) {
+        s.set_countdown(3, 2);
+        s.set_countdown(1, 2);
+    };
     w.hooks["a"].create = both;
     w.hooks["b"].create = both;
     w.start().step(2);
-    EXPECT_EQ(w.logic_at(2),
-              (Log{"countdown1 a", "countdown3 a", "countdown1 b", "countdown3 b", "step a", "step b"}));
+    EXPECT_EQ(w.logic_at(2), (Log{"countdown1 a", "countdown3 a", "countdown1 b", "countdown3 b",
+                                  "step a", "step b"}));
 }
 
 TEST(Creation, InstanceCreatedByStepStepsLaterInTheSamePhase) {
@@ -146,17 +155,18 @@ TEST(Pointer, ReleaseGoesToEveryInstanceUnderThePointerInInstanceOrder) {
                                               {.type = "c", .x = 900, .y = 500}}}});
     auto& sim = w.start();
     sim.tap(520, 500);
-    EXPECT_EQ(w.logic_at(2), (Log{"release b", "release a", "release_anywhere b",
-                                  "release_anywhere a", "release_anywhere c", "step b", "step a",
-                                  "step c"}));
+    EXPECT_EQ(w.logic_at(2),
+              (Log{"release b", "release a", "release_anywhere b", "release_anywhere a",
+                   "release_anywhere c", "step b", "step a", "step c"}));
 }
 
 TEST(Pointer, SnapshotBeforeDelivery) {
     // a destroys b during the release (b gets nothing more) and creates c under the
     // pointer (c gets nothing this frame).
-    World w({"a", "b", "c"}, {{.name = "one",
-                               .placements = {{.type = "a", .x = 500, .y = 500},
-                                              {.type = "b", .x = 500, .y = 500}}}});
+    World w(
+        {"a", "b", "c"},
+        {{.name = "one",
+          .placements = {{.type = "a", .x = 500, .y = 500}, {.type = "b", .x = 500, .y = 500}}}});
     w.hooks["a"].release = [](rt::Instance& s) {
         if (rt::Instance* b = s.game().nth("b", 0)) s.game().destroy(*b);
         s.game().create("c", 500, 500, 0);
@@ -208,8 +218,9 @@ TEST(Pointer, PointerKeepsItsPositionAfterRelease) {
 }
 
 TEST(Destroy, DestroyAllRunsEachHandlerAtOnceWithCountsUpdated) {
-    World w({"a", "b"}, {{.name = "one",
-                          .placements = {{.type = "a"}, {.type = "b"}, {.type = "b"}, {.type = "b"}}}});
+    World w({"a", "b"},
+            {{.name = "one",
+              .placements = {{.type = "a"}, {.type = "b"}, {.type = "b"}, {.type = "b"}}}});
     std::vector<int> counts_seen;
     w.hooks["b"].destroy = [&](rt::Instance& s) { counts_seen.push_back(s.game().count("b")); };
     w.hooks["a"].step = [&](rt::Instance& s) {
@@ -243,8 +254,10 @@ TEST(Destroy, SelfDestroyedInstanceFinishesItsHandlerAndGetsNothingMore) {
 TEST(Types, CountsAndSearchesByExactTypeOrWithChildren) {
     World w({"base", "kid", "grandkid", "other"},
             {{.name = "one",
-              .placements = {{.type = "kid", .x = 100}, {.type = "base", .x = 400},
-                             {.type = "grandkid", .x = 900}, {.type = "other", .x = 950}}}},
+              .placements = {{.type = "kid", .x = 100},
+                             {.type = "base", .x = 400},
+                             {.type = "grandkid", .x = 900},
+                             {.type = "other", .x = 950}}}},
             {{"kid", "base"}, {"grandkid", "kid"}});
     auto& sim = w.start();
     rt::Game& g = sim.game();

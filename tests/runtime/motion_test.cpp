@@ -26,12 +26,17 @@ TEST_P(HitArea, ScaledAboutTheOriginAndRotated) {
     EXPECT_NEAR(box->bottom, c.expected.bottom, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HitArea,
-    testing::Values(BoxCase{1, 1, 0, {450, 250, 550, 350}}, BoxCase{1.3, 1.3, 0, {435, 235, 565, 365}},
-                    BoxCase{-1, 1, 0, {450, 250, 550, 350}}, BoxCase{2, 0.5, 90, {475, 200, 525, 400}},
-                    BoxCase{1, 1, 45, {500 - 70.71067811865476, 300 - 70.71067811865476,
-                                       500 + 70.71067811865476, 300 + 70.71067811865476}}));
+INSTANTIATE_TEST_SUITE_P(Cases, HitArea,
+                         testing::Values(BoxCase{1, 1, 0, {450, 250, 550, 350}},
+                                         BoxCase{1.3, 1.3, 0, {435, 235, 565, 365}},
+                                         BoxCase{-1, 1, 0, {450, 250, 550, 350}},
+                                         BoxCase{2, 0.5, 90, {475, 200, 525, 400}},
+                                         BoxCase{
+                                             1,
+                                             1,
+                                             45,
+                                             {500 - 70.71067811865476, 300 - 70.71067811865476,
+                                              500 + 70.71067811865476, 300 + 70.71067811865476}}));
 
 TEST(HitArea, ZeroScaleHasNoArea) {
     EXPECT_FALSE(rt::transformed_box(100, 100, 50, 50, 0, 0, 0, 1, 0));
@@ -48,8 +53,10 @@ TEST(HitArea, OffCentreOriginAndDistanceToAPoint) {
 
 TEST(Collision, EveryFrameOfOverlapAfterMotion) {
     // a falls 40 a frame from y 300 through b at y 500.
-    World w({"a", "b"}, {{.name = "one",
-                          .placements = {{.type = "a", .x = 500, .y = 300}, {.type = "b", .x = 500, .y = 500}}}});
+    World w(
+        {"a", "b"},
+        {{.name = "one",
+          .placements = {{.type = "a", .x = 500, .y = 300}, {.type = "b", .x = 500, .y = 500}}}});
     w.catalogue.objects[0].collides_with = {"b"};
     w.hooks["a"].create = [](rt::Instance& s) { s.vspeed = 40; };
     auto& sim = w.start();

@@ -116,7 +116,9 @@ struct JsonCase {
 
 class JsonQuote : public testing::TestWithParam<JsonCase> {};
 
-TEST_P(JsonQuote, Escapes) { EXPECT_EQ(rt::json_quote(GetParam().in), GetParam().out); }
+TEST_P(JsonQuote, Escapes) {
+    EXPECT_EQ(rt::json_quote(GetParam().in), GetParam().out);
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, JsonQuote,
                          testing::Values(JsonCase{"plain", "\"plain\""},

@@ -15,13 +15,15 @@ std::vector<std::string> ad_calls(const harness::Sim& sim) {
 TEST(Ads, StartUpInitialisesConfiguresAndLoadsOnInitialize) {
     harness::Sim sim;
     EXPECT_EQ(ad_calls(sim),
-              (std::vector<std::string>{"initialize", std::string("banner_unit ") + build_settings::banner_id,
-                                        std::string("interstitial_unit ") + build_settings::interstitial_id,
-                                        "child_directed 1"}));
+              (std::vector<std::string>{
+                  "initialize", std::string("banner_unit ") + build_settings::banner_id,
+                  std::string("interstitial_unit ") + build_settings::interstitial_id,
+                  "child_directed 1"}));
     sim.step(rt::LocalAds::answer_delay);
     const auto debug = sim.events("debug");
     ASSERT_EQ(debug.size(), 1u);
-    EXPECT_EQ(debug[0].text, "Admob: " + rt::json_encode({{"type", "AdMob"}, {"event", "initialize"}}));
+    EXPECT_EQ(debug[0].text,
+              "Admob: " + rt::json_encode({{"type", "AdMob"}, {"event", "initialize"}}));
     EXPECT_EQ(ad_calls(sim).back(), "load_interstitial");
 }
 

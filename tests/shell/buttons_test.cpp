@@ -159,7 +159,8 @@ TEST_F(Menu, CloseTheAppEndsOnFrame70Or90AfterASecondReleaseOnFrame40) {
         app.release();
         app.step();
         const std::int64_t released = app.frame();
-        EXPECT_EQ(app.sounds_since(released), (std::vector<harness::PlayedSound>{{"snd_good_bye", 0, released}}));
+        EXPECT_EQ(app.sounds_since(released),
+                  (std::vector<harness::PlayedSound>{{"snd_good_bye", 0, released}}));
         if (again) {
             app.step(37);
             app.tap(exit.x, exit.y);  // pressed on frame 39, released on frame 40

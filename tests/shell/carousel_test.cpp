@@ -52,12 +52,13 @@ TEST_P(Swipe, GlidesToTheBoxTheTravelPicks) {
     EXPECT_EQ(centred(), c.ends_on) << "travel " << c.travel;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Travel, Swipe,
-    testing::Values(SwipeCase{1, -49, 1}, SwipeCase{1, -50, 2}, SwipeCase{1, -1055, 2},
-                    SwipeCase{1, -1057, 3}, SwipeCase{1, -1800, 3}, SwipeCase{3, 49, 3},
-                    SwipeCase{3, 50, 2}, SwipeCase{3, 1055, 2}, SwipeCase{3, 1057, 1},
-                    SwipeCase{5, -16, 5}, SwipeCase{10, -600, 10}, SwipeCase{1, 600, 1}));
+INSTANTIATE_TEST_SUITE_P(Travel, Swipe,
+                         testing::Values(SwipeCase{1, -49, 1}, SwipeCase{1, -50, 2},
+                                         SwipeCase{1, -1055, 2}, SwipeCase{1, -1057, 3},
+                                         SwipeCase{1, -1800, 3}, SwipeCase{3, 49, 3},
+                                         SwipeCase{3, 50, 2}, SwipeCase{3, 1055, 2},
+                                         SwipeCase{3, 1057, 1}, SwipeCase{5, -16, 5},
+                                         SwipeCase{10, -600, 10}, SwipeCase{1, 600, 1}));
 
 TEST_F(Menu, DragIsClampedAtBothEnds) {
     swipe(200, 700);  // box 1 cannot move right of the centre
@@ -91,7 +92,8 @@ TEST_F(Menu, TapOnASideBoxGlidesItInIn27FramesThenASecondTapOpensIt) {
     EXPECT_TRUE(sim.sounds_since(released).empty());
     sim.tap(centre_x, centre_y);
     const std::int64_t second = sim.frame();
-    EXPECT_EQ(sim.sounds_since(second), (std::vector<harness::PlayedSound>{{"snd_button", 0, second}}));
+    EXPECT_EQ(sim.sounds_since(second),
+              (std::vector<harness::PlayedSound>{{"snd_button", 0, second}}));
     EXPECT_EQ(sim.room(), "rm_sub2");
 }
 

@@ -33,10 +33,10 @@ protected:
     }
     // Leaves an activity by the way back that stands in its entry room.
     void leave() {
-        for (const char* b : {"obj_Numbers_close", "obj_alphabet_close", "obj_colors_close",
-                              "obj_shapes_close", "obj_FV_close", "obj_animals_close",
-                              "obj_transport_close", "obj_sub_menu_back_btn",
-                              "obj_numbers_tracing_back", "obj_alphabet_tracing_back"}) {
+        for (const char* b :
+             {"obj_Numbers_close", "obj_alphabet_close", "obj_colors_close", "obj_shapes_close",
+              "obj_FV_close", "obj_animals_close", "obj_transport_close", "obj_sub_menu_back_btn",
+              "obj_numbers_tracing_back", "obj_alphabet_tracing_back"}) {
             if (rt::Instance* button = sim.first(b)) {
                 sim.tap(button->x, button->y);
                 sim.step(25);

@@ -59,8 +59,10 @@ run 154
 )");
     EXPECT_EQ(without_ids(out), std::string(R"(0 room rm_title
 0 ad initialize
-0 ad banner_unit )") + build_settings::banner_id + R"(
-0 ad interstitial_unit )" + build_settings::interstitial_id + R"(
+0 ad banner_unit )") + build_settings::banner_id +
+                                    R"(
+0 ad interstitial_unit )" + build_settings::interstitial_id +
+                                    R"(
 0 ad child_directed 1
 1 debug Admob: {"event":"initialize","type":"AdMob"}
 1 ad load_interstitial
@@ -129,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ParseCase{"# only a comment\n\nrun 5\n", ""},
                     ParseCase{"at 3 press 1.5 -2\nat 3 release\nat 4 move 5 6 # drag\n", ""},
                     ParseCase{"at 3 press 1\n", "line 1: expected y"},
-                    ParseCase{"at 0 release\n", "line 1: input goes to loop frames, which start at 1"},
+                    ParseCase{"at 0 release\n",
+                              "line 1: input goes to loop frames, which start at 1"},
                     ParseCase{"run\n", "line 1: expected a frame number"},
                     ParseCase{"seed 1\nat 2 goto\n", "line 2: expected a room"},
                     ParseCase{"at 2 release now\n", "line 1: unexpected 'now'"},

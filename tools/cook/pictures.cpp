@@ -196,13 +196,13 @@ Tally cook_pictures(const std::vector<rt::Picture>& pictures, const std::filesys
     };
     std::vector<Job> jobs;
     for (const rt::Picture& picture : pictures) {
-        Job job{&picture,
-                dir / (picture.name + ".png"),
-                stamp_of(picture.recipe, picture_code(picture) + " " +
-                                             std::to_string(picture.width) + "x" +
-                                             std::to_string(picture.height) + " frames " +
-                                             std::to_string(picture.frames)),
-                {}};
+        Job job{
+            &picture,
+            dir / (picture.name + ".png"),
+            stamp_of(picture.recipe, picture_code(picture) + " " + std::to_string(picture.width) +
+                                         "x" + std::to_string(picture.height) + " frames " +
+                                         std::to_string(picture.frames)),
+            {}};
         if (is_fresh(job.output, job.stamp)) {
             ++tally.fresh;
         } else {

@@ -49,7 +49,8 @@ void dump(const rt::Game& game, const std::string& type) {
 int run(const script::Script& s) {
     rt::HeadlessPlatform platform;
     PrintTrace trace;
-    rt::Game game(rooms::app_catalogue(), platform, s.seed.value_or(std::random_device{}()), &trace);
+    rt::Game game(rooms::app_catalogue(), platform, s.seed.value_or(std::random_device{}()),
+                  &trace);
     std::size_t next = 0;
     double x = 0;  // a release lifts the finger where it last was
     double y = 0;

@@ -67,7 +67,8 @@ Script parse(std::istream& in) {
         } else if (first == "seed") {
             script.seed = read<std::uint64_t>(words, line, "a seed");
         } else if (first == "run") {
-            script.run_to = std::max(script.run_to, read<std::int64_t>(words, line, "a frame number"));
+            script.run_to =
+                std::max(script.run_to, read<std::int64_t>(words, line, "a frame number"));
             ran = true;
         } else {
             fail(line, "unknown line '" + first + "'");
