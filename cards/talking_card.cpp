@@ -4,12 +4,9 @@
 #include <memory>
 
 #include "runtime/game.h"
+#include "shell/bob.h"
 
 namespace cards {
-
-double bob_y(double start_y, std::int64_t micros) {
-    return start_y + 15 * std::sin(static_cast<double>(micros) / 400000.0);
-}
 
 void TalkingCard::on_create() {
     growth_.remember(*this);
@@ -55,7 +52,7 @@ void TalkingCard::on_room_end() {
 
 void TalkingCard::on_step() {
     if (preset().bob) {
-        y = bob_y(ystart, game().micros());
+        y = shell::bob_y(ystart, game().micros());
     }
 }
 

@@ -57,10 +57,6 @@ struct CardMember {
     std::optional<double> depth = std::nullopt;
 };
 
-// The bob: every bobbing item swings 15 units about its start y on the app's clock, so all
-// of them move in one phase whenever each was created.
-double bob_y(double start_y, std::int64_t micros);
-
 // A picture or label that says its one sound when it appears or when tapped.
 class TalkingCard final : public rt::Instance {
 public:

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/game.h"
+#include "runtime/instance.h"
+
+namespace shell {
+
+// One next-room timer of a random room jump: the chain's prefix, the range it draws from
+// (both ends included) and its delay in frames.
+struct RoomJumpMember {
+    std::string name;
+    std::string prefix;
+    int first;
+    int last;
+    int delay;
+};
+
+// A next-room timer: it draws a new random seed when it is created and waits its delay;
+// then it draws a whole number uniformly from its range and goes to the room named by the
+// prefix followed by that number in decimal, without leading zeros. The room just played
+// may come again.
+class RoomJump final : public rt::Instance {
+public:
+    explicit RoomJump(const RoomJumpMember& member) : member_(member) {}
+
+    void on_create() override {
+        game().randomize();
+        set_countdown(0, member_.delay);
+    }
+    void on_countdown(int index) override {
+        if (index == 0) {
+            game().goto_room(member_.prefix +
+                             std::to_string(game().random().range(member_.first, member_.last)));
+        }
+    }
+
+private:
+    const RoomJumpMember& member_;
+};
+
+// Plays one sound drawn uniformly from the listed places of the sound list (a place listed
+// twice comes twice as often): the praise and try-again sounds.
+inline void play_from_places(rt::Game& game, std::initializer_list<int> places, int priority) {
+    if (const rt::Sound* sound = game.sound_at(game.random().pick(places))) {
+        game.play(sound->name, priority);
+    }
+}
+
+}  // namespace shell
