@@ -1,12 +1,11 @@
 #include "tools/cook/sounds.h"
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,20 +52,14 @@ double rms_of(const std::vector<float>& samples) {
     return std::sqrt(sum / static_cast<double>(samples.size()));
 }
 
-// The header fields of a cooked file, read as they stand (read_wav would mix any layout
-// down to mono, so it cannot tell).
-struct WavFormat {
-    int channels;
-    int rate;
-    int bits;
-};
-
-WavFormat format_of(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
-    const auto u16 = [&](std::size_t at) { return bytes.at(at) | bytes.at(at + 1) << 8; };
-    const auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
-    return {u16(22), u32(24), u16(34)};
+// The layout of a cooked file as its header gives it (read_wav would mix any layout down
+// to mono, so it cannot tell).
+SF_INFO format_of(const fs::path& path) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    EXPECT_NE(file, nullptr) << path;
+    if (file != nullptr) sf_close(file);
+    return info;
 }
 
 class CookedSounds : public ::testing::Test {
@@ -97,10 +90,10 @@ TEST_F(CookedSounds, EveryOneIsCookedAndStamped) {
 TEST_F(CookedSounds, EachIs16BitMonoAt22050AndLastsWithinItsFrames) {
     for (const rt::Sound& sound : fixture_sounds()) {
         SCOPED_TRACE(sound.name);
-        const WavFormat format = format_of(file(sound));
+        const SF_INFO format = format_of(file(sound));
         EXPECT_EQ(format.channels, 1);
-        EXPECT_EQ(format.rate, 22050);
-        EXPECT_EQ(format.bits, 16);
+        EXPECT_EQ(format.samplerate, 22050);
+        EXPECT_EQ(format.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
         const cook::Audio audio = cook::read_wav(file(sound));
         EXPECT_LE(audio.seconds() * 60, sound.frames);
         // Not cut to nothing: the click lasts a few frames, a word a good part of a second.
