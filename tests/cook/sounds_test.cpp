@@ -12,7 +12,9 @@
 
 #include "rooms/asset_lists.h"
 #include "tests/cook/cook_fixture.h"
+#include "tools/cook/pronunciation.h"
 #include "tools/cook/sound_shaping.h"
+#include "tools/cook/voice_lexicon.h"
 #include "tools/cook/wav.h"
 
 namespace {
@@ -147,6 +149,19 @@ TEST_F(CookedSounds, ASecondCookFindsEverythingFreshAndAChangedRecipeCooksAgain)
     const cook::Tally changed = cook::cook_sounds(sounds, dir_->path());
     EXPECT_EQ(changed.cooked, 1);
     EXPECT_EQ(changed.fresh, static_cast<int>(sounds.size()) - 1);
+}
+
+// Every entry of the voice's lexicon is how the voice says its word.
+TEST(VoiceLexicon, TheVoiceSaysEachEntryAsWritten) {
+    const cook_test::TempDir dir("lexicon");
+    std::vector<std::string> words;
+    for (const cook::LexiconEntry& entry : cook::voice_lexicon()) words.emplace_back(entry.word);
+    const auto said = cook::pronounce(words, dir.path() / "pronounce");
+    ASSERT_EQ(said.size(), words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        ASSERT_EQ(said[i].size(), 1u) << words[i];
+        EXPECT_EQ(said[i][0].syllables, cook::voice_lexicon()[i].syllables) << words[i];
+    }
 }
 
 // Each bad sound fails on its own, named, and the good one beside them is cooked.
