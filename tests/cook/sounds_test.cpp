@@ -13,6 +13,7 @@
 #include "rooms/asset_lists.h"
 #include "tests/cook/cook_fixture.h"
 #include "tools/cook/pronunciation.h"
+#include "tools/cook/recipe.h"
 #include "tools/cook/sound_shaping.h"
 #include "tools/cook/voice_lexicon.h"
 #include "tools/cook/wav.h"
@@ -25,11 +26,14 @@ const rt::Sound& app_sound(const std::string& name) {
     return cook_test::by_name(rooms::sound_list(), name);
 }
 
-// The click, the greeting and the numbers one to ten, with their recipes and limits from
-// the app's own list.
+// The click, the greeting, words with weak sounds at their edges (the f of "fish" and of
+// the letter f, the final t of "goat" and "parachute") and the numbers one to ten, with
+// their recipes and limits from the app's own list.
 std::vector<rt::Sound> fixture_sounds() {
-    std::vector<rt::Sound> sounds{app_sound("snd_button"), app_sound("snd_hi_kids"),
-                                  app_sound("snd_good_bye")};
+    std::vector<rt::Sound> sounds{app_sound("snd_button"),   app_sound("snd_hi_kids"),
+                                  app_sound("snd_good_bye"), app_sound("snd_fish"),
+                                  app_sound("snd_alpha_f"),  app_sound("snd_goat"),
+                                  app_sound("snd_parachute")};
     for (int n = 1; n <= 10; ++n) {
         sounds.push_back(
             app_sound("snd_numbers_" + std::string(n < 10 ? "0" : "") + std::to_string(n)));
@@ -137,6 +141,27 @@ TEST_F(CookedSounds, VoicesStartAndEndWithoutSilence) {
         // The ends are faded: no click as the sound starts or stops.
         EXPECT_LE(std::abs(audio.samples.front()), 0.01);
         EXPECT_LE(std::abs(audio.samples.back()), 0.01);
+    }
+}
+
+// The trim keeps every word whole: a voice lasts at least from the start of its first
+// word to the end of its last, as the voice's own timing has them.
+TEST_F(CookedSounds, EachVoiceLastsAsLongAsItsWords) {
+    std::vector<rt::Sound> voices;
+    std::vector<std::string> texts;
+    for (const rt::Sound& sound : fixture_sounds()) {
+        const cook::SoundRecipe recipe = cook::parse_sound_recipe(sound.recipe);
+        if (recipe.kind != cook::SoundRecipe::Kind::say) continue;
+        voices.push_back(sound);
+        texts.push_back(recipe.text);
+    }
+    const auto said = cook::pronounce(texts, dir_->path() / "pronounce");
+    ASSERT_EQ(said.size(), voices.size());
+    for (std::size_t i = 0; i < voices.size(); ++i) {
+        SCOPED_TRACE(voices[i].name);
+        ASSERT_FALSE(said[i].empty());
+        const double words = said[i].back().end - said[i].front().start;
+        EXPECT_GE(cook::read_wav(file(voices[i])).seconds(), words);
     }
 }
 
