@@ -1,19 +1,21 @@
 #include "tools/cook/sounds.h"
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "rooms/asset_lists.h"
 #include "tests/cook/cook_fixture.h"
+#include "tools/cook/pronunciation.h"
+#include "tools/cook/recipe.h"
 #include "tools/cook/sound_shaping.h"
+#include "tools/cook/voice_lexicon.h"
 #include "tools/cook/wav.h"
 
 namespace {
@@ -24,11 +26,14 @@ const rt::Sound& app_sound(const std::string& name) {
     return cook_test::by_name(rooms::sound_list(), name);
 }
 
-// The click, the greeting and the numbers one to ten, with their recipes and limits from
-// the app's own list.
+// The click, the greeting, words with weak sounds at their edges (the f of "fish" and of
+// the letter f, the final t of "goat" and "parachute") and the numbers one to ten, with
+// their recipes and limits from the app's own list.
 std::vector<rt::Sound> fixture_sounds() {
-    std::vector<rt::Sound> sounds{app_sound("snd_button"), app_sound("snd_hi_kids"),
-                                  app_sound("snd_good_bye")};
+    std::vector<rt::Sound> sounds{app_sound("snd_button"),   app_sound("snd_hi_kids"),
+                                  app_sound("snd_good_bye"), app_sound("snd_fish"),
+                                  app_sound("snd_alpha_f"),  app_sound("snd_goat"),
+                                  app_sound("snd_parachute")};
     for (int n = 1; n <= 10; ++n) {
         sounds.push_back(
             app_sound("snd_numbers_" + std::string(n < 10 ? "0" : "") + std::to_string(n)));
@@ -53,20 +58,14 @@ double rms_of(const std::vector<float>& samples) {
     return std::sqrt(sum / static_cast<double>(samples.size()));
 }
 
-// The header fields of a cooked file, read as they stand (read_wav would mix any layout
-// down to mono, so it cannot tell).
-struct WavFormat {
-    int channels;
-    int rate;
-    int bits;
-};
-
-WavFormat format_of(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
-    const auto u16 = [&](std::size_t at) { return bytes.at(at) | bytes.at(at + 1) << 8; };
-    const auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
-    return {u16(22), u32(24), u16(34)};
+// The layout of a cooked file as its header gives it (read_wav would mix any layout down
+// to mono, so it cannot tell).
+SF_INFO format_of(const fs::path& path) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    EXPECT_NE(file, nullptr) << path;
+    if (file != nullptr) sf_close(file);
+    return info;
 }
 
 class CookedSounds : public ::testing::Test {
@@ -97,10 +96,10 @@ TEST_F(CookedSounds, EveryOneIsCookedAndStamped) {
 TEST_F(CookedSounds, EachIs16BitMonoAt22050AndLastsWithinItsFrames) {
     for (const rt::Sound& sound : fixture_sounds()) {
         SCOPED_TRACE(sound.name);
-        const WavFormat format = format_of(file(sound));
+        const SF_INFO format = format_of(file(sound));
         EXPECT_EQ(format.channels, 1);
-        EXPECT_EQ(format.rate, 22050);
-        EXPECT_EQ(format.bits, 16);
+        EXPECT_EQ(format.samplerate, 22050);
+        EXPECT_EQ(format.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
         const cook::Audio audio = cook::read_wav(file(sound));
         EXPECT_LE(audio.seconds() * 60, sound.frames);
         // Not cut to nothing: the click lasts a few frames, a word a good part of a second.
@@ -145,6 +144,27 @@ TEST_F(CookedSounds, VoicesStartAndEndWithoutSilence) {
     }
 }
 
+// The trim keeps every word whole: a voice lasts at least from the start of its first
+// word to the end of its last, as the voice's own timing has them.
+TEST_F(CookedSounds, EachVoiceLastsAsLongAsItsWords) {
+    std::vector<rt::Sound> voices;
+    std::vector<std::string> texts;
+    for (const rt::Sound& sound : fixture_sounds()) {
+        const cook::SoundRecipe recipe = cook::parse_sound_recipe(sound.recipe);
+        if (recipe.kind != cook::SoundRecipe::Kind::say) continue;
+        voices.push_back(sound);
+        texts.push_back(recipe.text);
+    }
+    const auto said = cook::pronounce(texts, dir_->path() / "pronounce");
+    ASSERT_EQ(said.size(), voices.size());
+    for (std::size_t i = 0; i < voices.size(); ++i) {
+        SCOPED_TRACE(voices[i].name);
+        ASSERT_FALSE(said[i].empty());
+        const double words = said[i].back().end - said[i].front().start;
+        EXPECT_GE(cook::read_wav(file(voices[i])).seconds(), words);
+    }
+}
+
 TEST_F(CookedSounds, ASecondCookFindsEverythingFreshAndAChangedRecipeCooksAgain) {
     std::vector<rt::Sound> sounds = fixture_sounds();
     const cook::Tally again = cook::cook_sounds(sounds, dir_->path());
@@ -154,6 +174,19 @@ TEST_F(CookedSounds, ASecondCookFindsEverythingFreshAndAChangedRecipeCooksAgain)
     const cook::Tally changed = cook::cook_sounds(sounds, dir_->path());
     EXPECT_EQ(changed.cooked, 1);
     EXPECT_EQ(changed.fresh, static_cast<int>(sounds.size()) - 1);
+}
+
+// Every entry of the voice's lexicon is how the voice says its word.
+TEST(VoiceLexicon, TheVoiceSaysEachEntryAsWritten) {
+    const cook_test::TempDir dir("lexicon");
+    std::vector<std::string> words;
+    for (const cook::LexiconEntry& entry : cook::voice_lexicon()) words.emplace_back(entry.word);
+    const auto said = cook::pronounce(words, dir.path() / "pronounce");
+    ASSERT_EQ(said.size(), words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        ASSERT_EQ(said[i].size(), 1u) << words[i];
+        EXPECT_EQ(said[i][0].syllables, cook::voice_lexicon()[i].syllables) << words[i];
+    }
 }
 
 // Each bad sound fails on its own, named, and the good one beside them is cooked.

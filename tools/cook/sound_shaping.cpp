@@ -14,11 +14,25 @@ constexpr int filter_half_width = 16;
 constexpr double filter_cutoff = 0.95;
 
 constexpr double trim_window_seconds = 0.010;
-constexpr double trim_floor_db = -40.0;
 constexpr double silence_db = -60.0;
-constexpr double lead_in_seconds = 0.020;
-constexpr double tail_seconds = 0.040;
+// The loud core: every window within this many dB of the loudest.
+constexpr double core_below_loudest_db = -40.0;
+// The background noise is the level of the quietest tenth of the windows (a voice
+// recording begins and ends with a pause).
+constexpr double noise_quantile = 0.1;
+// A window belongs to the sound while it stays this far above the background ...
+constexpr double edge_above_noise_db = 12.0;
+// ... and never lower than this below the loudest, for a background of digital silence.
+constexpr double edge_below_loudest_db = -60.0;
+// A dip this short inside a weak edge (the closure before a final "t") does not end it.
+constexpr double edge_gap_seconds = 0.080;
+// The weak edges reach at most this far beyond the core, so no long noise is left.
+constexpr double edge_margin_seconds = 0.250;
+// Kept beyond the last window of sound, for the fade to work in.
+constexpr double edge_pad_seconds = 0.010;
 constexpr double fade_seconds = 0.005;
+// The level given to a window of zeros, so that every level is a number.
+constexpr double digital_silence_db = -120.0;
 
 double sinc(double x) {
     if (std::abs(x) < 1e-9) return 1.0;
@@ -42,6 +56,53 @@ double peak_of(const Audio& audio) {
     double peak = 0;
     for (const float s : audio.samples) peak = std::max(peak, static_cast<double>(std::abs(s)));
     return peak;
+}
+
+double gain_to_decibels(double gain) {
+    return 20 * std::log10(std::max(gain, decibels_to_gain(digital_silence_db)));
+}
+
+// The level of each window in dBFS; the last window may be shorter.
+std::vector<double> window_levels(const Audio& audio, std::size_t window) {
+    const float* data = audio.samples.data();
+    const std::size_t count = audio.samples.size();
+    std::vector<double> levels;
+    for (std::size_t at = 0; at < count; at += window) {
+        levels.push_back(gain_to_decibels(rms_of(data + at, data + std::min(count, at + window))));
+    }
+    return levels;
+}
+
+// The level of the recording's background noise: a tenth of its windows are quieter.
+double noise_floor(std::vector<double> levels) {
+    const auto at = levels.begin() + static_cast<long>(noise_quantile * (levels.size() - 1));
+    std::nth_element(levels.begin(), at, levels.end());
+    return *at;
+}
+
+// How far a weak edge of the sound reaches outwards from the core.
+struct Edge {
+    double level;      // the lowest level that still counts as sound
+    long longest_gap;  // windows below it that the edge may cross
+    long margin;       // windows beyond the core that the edge may reach
+};
+
+// The outermost window, stepping from the core's window `from` by `step`, that is still
+// part of the sound.
+long reach_edge(const std::vector<double>& levels, long from, long step, const Edge& edge) {
+    const auto count = static_cast<long>(levels.size());
+    long reached = from;
+    long gap = 0;
+    for (long at = from + step; at >= 0 && at < count && std::abs(at - from) <= edge.margin;
+         at += step) {
+        if (levels[static_cast<std::size_t>(at)] >= edge.level) {
+            reached = at;
+            gap = 0;
+        } else if (++gap > edge.longest_gap) {
+            break;
+        }
+    }
+    return reached;
 }
 
 }  // namespace
@@ -75,29 +136,34 @@ Audio resample(const Audio& audio, int rate) {
     return out;
 }
 
-Audio trim_silence(const Audio& audio) {
-    Audio out{audio.rate, {}};
-    if (peak_of(audio) < decibels_to_gain(silence_db)) return out;
+SampleRange sounding_range(const Audio& audio) {
+    if (peak_of(audio) < decibels_to_gain(silence_db)) return {};
     const auto window = std::max<std::size_t>(1, std::lround(trim_window_seconds * audio.rate));
-    const float* data = audio.samples.data();
-    const std::size_t count = audio.samples.size();
-    std::vector<double> levels;
-    for (std::size_t at = 0; at < count; at += window) {
-        levels.push_back(rms_of(data + at, data + std::min(count, at + window)));
-    }
-    const double floor =
-        *std::max_element(levels.begin(), levels.end()) * decibels_to_gain(trim_floor_db);
-    const auto loud = [floor](double level) { return level >= floor; };
-    const std::size_t first = std::find_if(levels.begin(), levels.end(), loud) - levels.begin();
-    const std::size_t last =
-        levels.size() - 1 - (std::find_if(levels.rbegin(), levels.rend(), loud) - levels.rbegin());
-    const auto lead_in = static_cast<std::size_t>(lead_in_seconds * audio.rate);
-    const auto tail = static_cast<std::size_t>(tail_seconds * audio.rate);
-    const std::size_t begin = first * window > lead_in ? first * window - lead_in : 0;
-    const std::size_t end = std::min(count, (last + 1) * window + tail);
-    out.samples.assign(audio.samples.begin() + static_cast<long>(begin),
-                       audio.samples.begin() + static_cast<long>(end));
-    return out;
+    const std::vector<double> levels = window_levels(audio, window);
+    const double loudest = *std::max_element(levels.begin(), levels.end());
+    const auto in_core = [&](double level) { return level >= loudest + core_below_loudest_db; };
+    const auto core_first = std::find_if(levels.begin(), levels.end(), in_core) - levels.begin();
+    const auto core_last =
+        levels.rend() - 1 - std::find_if(levels.rbegin(), levels.rend(), in_core);
+    const double edge =
+        std::max(noise_floor(levels) + edge_above_noise_db, loudest + edge_below_loudest_db);
+    const auto windows_of = [&](double seconds) {
+        return static_cast<long>(std::lround(seconds / trim_window_seconds));
+    };
+    const Edge reach{edge, windows_of(edge_gap_seconds), windows_of(edge_margin_seconds)};
+    const long first = reach_edge(levels, core_first, -1, reach);
+    const long last = reach_edge(levels, core_last, 1, reach);
+    const auto pad = static_cast<long>(edge_pad_seconds * audio.rate);
+    const auto count = static_cast<long>(audio.samples.size());
+    return {
+        static_cast<std::size_t>(std::max(0L, first * static_cast<long>(window) - pad)),
+        static_cast<std::size_t>(std::min(count, (last + 1) * static_cast<long>(window) + pad))};
+}
+
+Audio trim_silence(const Audio& audio) {
+    const SampleRange range = sounding_range(audio);
+    return {audio.rate, std::vector<float>(audio.samples.begin() + static_cast<long>(range.begin),
+                                           audio.samples.begin() + static_cast<long>(range.end))};
 }
 
 void normalise_loudness(Audio& audio) {

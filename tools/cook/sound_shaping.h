@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "tools/cook/wav.h"
 
 namespace cook {
@@ -18,9 +20,20 @@ double decibels_to_gain(double db);
 // above the new Nyquist frequency folds back as a whistle.
 Audio resample(const Audio& audio, int rate);
 
-// Cuts the silence before the first and after the last 10 ms stretch whose level comes
-// within 40 dB of the loudest one, keeping a short lead-in and tail so that soft onsets
-// ("h") and endings ("s") survive. Audio without any sound above -60 dBFS comes back empty.
+// The samples from `begin` up to (not including) `end`.
+struct SampleRange {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+// Where the sound of a recording lies, measured in 10 ms windows against the recording's
+// own background noise (its quietest tenth): the loud core, the windows within 40 dB of
+// the loudest, and on either side the weak sound that stays well above the background (an
+// "f", an "h", the release of a final "t", across a dip of up to 80 ms), for at most
+// 250 ms, and 10 ms more. Audio without any sound above -60 dBFS has none.
+SampleRange sounding_range(const Audio& audio);
+
+// The samples of the sounding range alone: the silence at either end is cut.
 Audio trim_silence(const Audio& audio);
 
 // Scales to the target loudness, but never so far that the peak passes the cap.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "tools/cook/process.h"
+#include "tools/cook/voice_lexicon.h"
 
 namespace cook {
 
@@ -24,13 +25,27 @@ std::string scheme_string(std::string_view text) {
     return out + "\"";
 }
 
-std::string festival_script(const std::vector<Utterance>& utterances) {
+std::string voice_prelude() {
     std::string script = "(" + std::string(voice) + ")\n";
+    // After the voice is chosen: each voice brings its own lexicon.
+    for (const LexiconEntry& entry : voice_lexicon()) {
+        script += "(lex.add.entry '(" + scheme_string(entry.word) + " nil (" +
+                  std::string(entry.syllables) + ")))\n";
+    }
+    return script;
+}
+
+std::string festival_script(const std::vector<Utterance>& utterances) {
+    std::string script = voice_prelude();
     for (const Utterance& u : utterances) {
         script += "(set! u (SynthText " + scheme_string(u.text) + "))\n";
         script += "(utt.save.wave u " + scheme_string(u.file.string()) + " 'riff)\n";
     }
     return script;
+}
+
+void run_festival(const std::filesystem::path& script) {
+    run_program({"festival", "-b", script.string()}, std::string(festival_packages));
 }
 
 std::vector<Audio> speak(const std::vector<std::string>& texts,
@@ -45,7 +60,7 @@ std::vector<Audio> speak(const std::vector<std::string>& texts,
     std::ofstream(script) << festival_script(utterances);
     std::string failure;
     try {
-        run_program({"festival", "-b", script.string()}, std::string(festival_packages));
+        run_festival(script);
     } catch (const std::exception& error) {
         failure = error.what();
     }

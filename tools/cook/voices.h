@@ -19,8 +19,15 @@ struct Utterance {
 // The text as a Scheme string literal, quotes and backslashes escaped.
 std::string scheme_string(std::string_view text);
 
+// The start of every Festival script: picks the voice and adds the entries of
+// voice_lexicon() to its lexicon.
+std::string voice_prelude();
+
 // The Festival script that picks the voice and speaks each utterance into its file.
 std::string festival_script(const std::vector<Utterance>& utterances);
+
+// Runs Festival on a script; a failure is an error that names the packages it needs.
+void run_festival(const std::filesystem::path& script);
 
 // Festival failed; `index` is the first text it left without a recording (the count of
 // texts when it failed after recording them all).

@@ -13,10 +13,11 @@ struct Audio {
     double seconds() const { return rate > 0 ? static_cast<double>(samples.size()) / rate : 0; }
 };
 
-// Reads a RIFF WAVE file of 16-bit PCM; more than one channel is mixed down to mono.
+// Reads a sound file through libsndfile (any layout it knows); more than one channel is
+// mixed down to mono.
 Audio read_wav(const std::filesystem::path& path);
-// Writes 16-bit PCM mono, the canonical 44-byte header; samples outside -1..1 are an error
-// (the shaping never leaves any).
+// Writes a RIFF WAVE of 16-bit PCM, mono; samples outside -1..1 are an error (the shaping
+// never leaves any).
 void write_wav(const std::filesystem::path& path, const Audio& audio);
 
 }  // namespace cook
