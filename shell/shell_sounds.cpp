@@ -12,6 +12,8 @@ std::vector<rt::Sound> Parts::sounds() {
         // Said as the close-the-app button is released; the app ends 70 frames later, so the
         // word must be over by then.
         {"snd_good_bye", 69, "say:Goodbye!"},
+        // The spoken no of a wrong answer in the quizzes and the tap games.
+        {"snd_no", 40, "say:No!"},
         // The praise and try-again sounds that the quizzes and the arithmetic problems draw
         // from by their places in the sound list: short and warm. A praise is said as the
         // right card spins and is over before the next question's prompt, 70 frames on.

@@ -2,6 +2,7 @@
 // comes back by each activity's own way back.
 #include <gtest/gtest.h>
 
+#include "rooms/room_kit.h"
 #include "shell/menu_table.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -33,10 +34,7 @@ protected:
     }
     // Leaves an activity by the way back that stands in its entry room.
     void leave() {
-        for (const char* b :
-             {"obj_Numbers_close", "obj_alphabet_close", "obj_colors_close", "obj_shapes_close",
-              "obj_FV_close", "obj_animals_close", "obj_transport_close", "obj_sub_menu_back_btn",
-              "obj_numbers_tracing_back", "obj_alphabet_tracing_back"}) {
+        for (const std::string& b : rooms::way_back_types()) {
             if (rt::Instance* button = sim.first(b)) {
                 sim.tap(button->x, button->y);
                 sim.step(25);
