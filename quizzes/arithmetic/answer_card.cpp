@@ -1,0 +1,34 @@
+#include "quizzes/arithmetic/answer_card.h"
+
+#include "runtime/game.h"
+#include "shell/quarter_tilt.h"
+#include "shell/room_jump.h"
+
+namespace quizzes {
+
+void AnswerCard::on_create() {
+    angle = 0;
+    game().randomize();
+}
+
+void AnswerCard::on_press() {
+    shell::quarter_tilt::press(*this);
+}
+
+void AnswerCard::on_leave() {
+    shell::quarter_tilt::leave(*this);
+}
+
+// The card goes first, so it vanishes in this frame; the handler carries on after it.
+void RightAnswerCard::on_release() {
+    destroy();
+    game().create(next_room_timer, timer_x, timer_y, 0);
+    shell::play_from_places(game(), praise_places, answer_priority);
+}
+
+void WrongAnswerCard::on_release() {
+    shell::quarter_tilt::release(*this);
+    shell::play_from_places(game(), try_again_places, answer_priority);
+}
+
+}  // namespace quizzes

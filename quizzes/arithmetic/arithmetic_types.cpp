@@ -1,0 +1,81 @@
+#include <algorithm>
+
+#include "quizzes/arithmetic/answer_card.h"
+#include "quizzes/arithmetic/maths_cards.h"
+#include "quizzes/arithmetic/maths_controller.h"
+#include "quizzes/arithmetic/parts.h"
+#include "quizzes/arithmetic/problem_table.h"
+#include "rooms/asset_lists.h"
+#include "runtime/family.h"
+#include "shell/picture_object.h"
+#include "shell/room_jump.h"
+
+namespace quizzes {
+
+namespace {
+
+// The random room jump to any of the 82 problems, 70 frames after a right answer.
+const std::vector<shell::RoomJumpMember>& next_room_timers() {
+    static const std::vector<shell::RoomJumpMember> members{
+        {next_room_timer, std::string(maths_prefix), 1, 82, 70}};
+    return members;
+}
+
+// The close button and every card type that some row of the problem table lays out.
+std::vector<std::string> laid_out_types() {
+    std::vector<std::string> names{"obj_Numbers_close"};
+    for (const ProblemRow& row : problem_table()) {
+        names.push_back(operand_card(row.first).name);
+        names.push_back(sign_card(row.sign).name);
+        names.push_back(operand_card(row.second).name);
+        for (const Answer& answer : row.answers) names.push_back(answer_card(answer).name);
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+void add(std::vector<rt::ObjectType>& types, std::vector<rt::ObjectType> more) {
+    for (rt::ObjectType& type : more) types.push_back(std::move(type));
+}
+
+// The operand and sign cards only show their pictures.
+std::vector<rt::ObjectType> picture_cards(const std::vector<MathsCard>& cards) {
+    std::vector<rt::ObjectType> types;
+    for (const MathsCard& card : cards) {
+        types.push_back(
+            rt::plain_type<shell::PictureObject>(card.name, {.picture = card.picture.name}));
+    }
+    return types;
+}
+
+// The answer cards of one kind: one behaviour, a picture each.
+template <class Behaviour>
+std::vector<rt::ObjectType> answer_types(const std::vector<MathsCard>& cards,
+                                         const rt::ObjectType& kind) {
+    return rt::family_types<Behaviour>(cards, [&kind](const MathsCard& card) {
+        rt::ObjectType type = kind;
+        type.picture = card.picture.name;
+        return type;
+    });
+}
+
+}  // namespace
+
+std::vector<rt::ObjectType> ArithmeticParts::types() {
+    std::vector<rt::ObjectType> types{
+        rt::plain_type<MathsController>("obj_controler", {.creates = laid_out_types()}),
+    };
+    add(types, picture_cards(operand_cards()));
+    add(types, picture_cards(sign_cards()));
+    add(types, answer_types<RightAnswerCard>(
+                   right_answer_cards(),
+                   {.sounds = rooms::sounds_at(praise_places), .creates = {next_room_timer}}));
+    add(types, answer_types<WrongAnswerCard>(wrong_answer_cards(),
+                                             {.sounds = rooms::sounds_at(try_again_places)}));
+    add(types, rt::family_types<shell::RoomJump>(next_room_timers(),
+                                                 [](const auto&) { return rt::ObjectType{}; }));
+    return types;
+}
+
+}  // namespace quizzes

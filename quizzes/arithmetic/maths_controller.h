@@ -1,0 +1,20 @@
+#pragma once
+
+#include "runtime/instance.h"
+
+namespace quizzes {
+
+// obj_controler: stands in every room of the chain; creates the close button in the top
+// left corner and, 5 frames later, lays out the room's problem.
+class MathsController final : public rt::Instance {
+public:
+    static constexpr int layout_delay = 5;
+
+    void on_create() override;
+    void on_countdown(int index) override;
+
+private:
+    void lay_out();
+};
+
+}  // namespace quizzes
