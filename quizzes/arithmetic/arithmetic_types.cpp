@@ -23,7 +23,7 @@ const std::vector<shell::RoomJumpMember>& next_room_timers() {
 
 // The close button and every card type that some row of the problem table lays out.
 std::vector<std::string> laid_out_types() {
-    std::vector<std::string> names{"obj_Numbers_close"};
+    std::vector<std::string> names{close_button};
     for (const ProblemRow& row : problem_table()) {
         names.push_back(operand_card(row.first).name);
         names.push_back(sign_card(row.sign).name);

@@ -87,7 +87,8 @@ const std::vector<MathsCard>& operand_cards() {
 
 const std::vector<MathsCard>& sign_cards() {
     static const std::vector<MathsCard> cards = [] {
-        // Each sign's type, picture and glyph; division is the sign children see in books.
+        // Each sign's type, picture and glyph, as signs are printed: a true minus and times sign,
+        // and ÷ for division.
         constexpr std::array<std::array<const char*, 3>, 4> signs{{
             {"obj_plus", "spr_plus", "+"},
             {"obj_minus", "spr_minus", "\u2212"},

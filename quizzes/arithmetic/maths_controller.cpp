@@ -26,7 +26,7 @@ constexpr std::array<double, 3> slot_y{249, 567, 885};
 
 void MathsController::on_create() {
     set_countdown(0, layout_delay);
-    game().create("obj_Numbers_close", close_x, close_y, 0);
+    game().create(close_button, close_x, close_y, 0);
 }
 
 void MathsController::on_countdown(int index) {

@@ -8,6 +8,7 @@
 
 #include "quizzes/arithmetic/maths_cards.h"
 #include "quizzes/arithmetic/problem_table.h"
+#include "runtime/geometry.h"
 #include "tests/harness/room_test.h"
 
 namespace {
@@ -135,6 +136,46 @@ TEST_F(MathsRoom, EveryRoomLaysOutItsRow) {
                   problem(quizzes::operand_card(row.first).name, quizzes::sign_card(row.sign).name,
                           quizzes::operand_card(row.second).name, card(row.answers[0]),
                           card(row.answers[1]), card(row.answers[2])));
+    }
+}
+
+// The answer cards stand apart from each other and from the problem, large enough for a
+// finger, and a quarter turn leaves each one's hit area where it was.
+TEST_F(MathsRoom, AnswerCardsAreSquareLargeAndApartFromTheProblem) {
+    enter("rmmaths64");  // 10 / 5: the widest operand
+    step_to(5);
+    std::vector<rt::Box> problem_boxes;
+    std::vector<rt::Box> answer_boxes;
+    for (const auto& inst : sim->game().instances()) {
+        const std::string& type = inst->type().name;
+        const auto box = rt::hit_box(*inst);
+        if (type.starts_with("obj_pro_num_") || type == "obj_devide") {
+            ASSERT_TRUE(box);
+            problem_boxes.push_back(*box);
+        } else if (type.starts_with("obj_answers_")) {
+            ASSERT_TRUE(box);
+            answer_boxes.push_back(*box);
+            EXPECT_GE(box->right - box->left, 240) << type;
+            EXPECT_EQ(box->right - box->left, box->bottom - box->top) << type;
+            for (const double angle : {90.0, -90.0}) {
+                inst->angle = angle;
+                const auto turned = rt::hit_box(*inst);
+                ASSERT_TRUE(turned);
+                EXPECT_NEAR(turned->left, box->left, 1e-9) << type;
+                EXPECT_NEAR(turned->top, box->top, 1e-9) << type;
+                EXPECT_NEAR(turned->right, box->right, 1e-9) << type;
+                EXPECT_NEAR(turned->bottom, box->bottom, 1e-9) << type;
+            }
+            inst->angle = 0;
+        }
+    }
+    ASSERT_EQ(problem_boxes.size(), 3u);
+    ASSERT_EQ(answer_boxes.size(), 3u);
+    for (std::size_t a = 0; a < 3; ++a) {
+        for (const rt::Box& p : problem_boxes) EXPECT_GT(answer_boxes[a].left - p.right, 200);
+        if (a > 0) {
+            EXPECT_GE(answer_boxes[a].top - answer_boxes[a - 1].bottom, 40);
+        }
     }
 }
 

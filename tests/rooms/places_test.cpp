@@ -95,6 +95,13 @@ TEST(Places, TheSoundListHoldsTheTryAgainAndPraiseSoundsAtTheirPlaces) {
     EXPECT_EQ(at(3).recipe, "say:Well done!");
 }
 
+// A type that plays sounds by place names them from the sound list, each once.
+TEST(Places, TheSoundsAtPlacesAreNamedOnceEachInTheOrderFirstListed) {
+    const auto& sounds = rooms::sound_list();
+    const auto at = [&](int p) { return sounds[static_cast<std::size_t>(p)].name; };
+    EXPECT_EQ(rooms::sounds_at({14, 1, 14, 3}), (std::vector<std::string>{at(14), at(1), at(3)}));
+}
+
 TEST(Places, EveryPinnedObjectRunHoldsItsTypesOrIsKeptFree) {
     const rt::Catalogue app = rooms::app_catalogue();
     for (const PinnedRun& run : rooms::object_runs()) {
