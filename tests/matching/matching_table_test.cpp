@@ -53,6 +53,9 @@ struct OrderCase {
     const char* order;
     std::vector<int> rooms;
 };
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << c.order;
+}
 
 class SlotOrder : public testing::TestWithParam<OrderCase> {};
 
