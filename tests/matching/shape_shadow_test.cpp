@@ -193,6 +193,22 @@ TEST_F(ShapeShadows, LeavingEarlyLeavesNoPlacedShapeAndBringsNoPiece) {
 
 class ShadowBench : public ShapeShadows {};
 
+// The shapes' close button rests at the scales it is placed with and grows from them.
+TEST_F(ShadowBench, TheCloseButtonRestsAtThePlacedScales) {
+    rt::Placement close = rooms::at("obj_shapes_close", 1856, 64);
+    close.xscale = 0.8;
+    close.yscale = 0.9;
+    open({close});
+    press_at(2, 1856, 64);
+    EXPECT_DOUBLE_EQ(first("obj_shapes_close")->xscale, 1.1);
+    EXPECT_DOUBLE_EQ(first("obj_shapes_close")->yscale, 1.2);
+    release_at(3);
+    EXPECT_DOUBLE_EQ(first("obj_shapes_close")->xscale, 0.8);
+    EXPECT_DOUBLE_EQ(first("obj_shapes_close")->yscale, 0.9);
+    step_to(7);
+    EXPECT_EQ(sim->room(), "rm_sub4");
+}
+
 TEST_F(ShadowBench, AHitTakesEveryShadowOfItsShapeAndEachBringsItsNextPiece) {
     open({rooms::at("obj_shadow_arrow", 300, 800), rooms::at("obj_shadow_arrow", 1600, 800),
           rooms::at("obj_color_arrow", 960, 200)});
