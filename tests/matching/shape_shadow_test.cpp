@@ -152,6 +152,7 @@ TEST_F(ShapeShadows, TheLastFillCheersAndLeadsOnAHundredFramesLater) {
     EXPECT_EQ(sim->all(matching::shadow_timer).size(), 1u);
     expect_at(first(matching::shadow_timer), 1520, 800, 1, 0);
     EXPECT_EQ(sound_events_at(132), (std::vector<std::string>{"stopall", "snd_yeah"}));
+    EXPECT_TRUE(sounding("snd_yeah"));
     for (const char* shape : {"arrow", "cross", "circle", "crescent"}) {
         EXPECT_EQ(count(std::string("obj_color_") + shape + "_dummy"), 1) << shape;
         EXPECT_EQ(count(std::string("obj_color_") + shape), 0) << shape;
