@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/parts.h"
+#include "matching/parts.h"
 #include "quizzes/arithmetic/parts.h"
 #include "shell/parts.h"
 
@@ -18,6 +19,7 @@ void for_each_part(Use&& use) {
     use(cards::CardSetParts{});
     use(cards::NumberParts{});
     use(quizzes::ArithmeticParts{});
+    use(matching::MatchingParts{});
 }
 
 }  // namespace rooms

@@ -49,6 +49,25 @@ Audio click() {
     return body;
 }
 
+// A card dropping into its slot: a soft, low "thup" that falls fast, about 12 frames long.
+Audio drop() {
+    Audio body = chirp({0.200, 320, 90, 0.002, 0.045});
+    // A brief high tap on top, so that it lands rather than hums.
+    const Audio tap = chirp({0.200, 1800, 900, 0.0005, 0.006});
+    for (std::size_t i = 0; i < body.samples.size(); ++i) body.samples[i] += 0.35f * tap.samples[i];
+    return body;
+}
+
+// A shape appearing: a bright rising glide with a higher glide over it, about half a second.
+Audio appear() {
+    Audio body = chirp({0.500, 520, 1560, 0.020, 0.160});
+    const Audio sparkle = chirp({0.500, 1040, 3120, 0.040, 0.100});
+    for (std::size_t i = 0; i < body.samples.size(); ++i) {
+        body.samples[i] += 0.4f * sparkle.samples[i];
+    }
+    return body;
+}
+
 struct Effect {
     std::string_view name;
     Audio (*make)();
@@ -56,6 +75,8 @@ struct Effect {
 
 constexpr std::array effects{
     Effect{"click", click},
+    Effect{"drop", drop},
+    Effect{"appear", appear},
 };
 
 }  // namespace

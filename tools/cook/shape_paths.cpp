@@ -14,6 +14,13 @@ constexpr double shape_margin = 0.10;
 constexpr double outline_width = 0.035;
 constexpr double outline_darkening = 0.28;
 constexpr Shadow shape_shadow{0.03, 0.02, 0.25};
+constexpr double silhouette_alpha = 0.72;
+
+// The shape's path in a frame, where both looks put it.
+void shape_in_frame(const Frame& frame, const Shape& shape) {
+    cairo_new_path(frame.cr);
+    shape.path(frame.cr, frame.box().square().inset(frame.size() * shape_margin));
+}
 
 }  // namespace
 
@@ -152,9 +159,26 @@ std::vector<Drawing> shape_drawings(std::span<const Shape> shapes) {
     for (const Shape& shape : shapes) {
         all.push_back(
             {shape.name, 1, [&shape](const Frame& frame, const Colours& colours, Studio&) {
-                 cairo_new_path(frame.cr);
-                 shape.path(frame.cr, frame.box().square().inset(frame.size() * shape_margin));
+                 shape_in_frame(frame, shape);
                  fill_as_shape(frame, colours[0]);
+             }});
+    }
+    return all;
+}
+
+std::vector<Drawing> silhouette_drawings(std::span<const Shape> shapes) {
+    std::vector<Drawing> all;
+    for (const Shape& shape : shapes) {
+        all.push_back(
+            {shape.name, 1, [&shape](const Frame& frame, const Colours& colours, Studio&) {
+                 cairo_t* cr = frame.cr;
+                 // Drawn whole first and made see-through after, so that the outline does
+                 // not show darker where it lies over the fill.
+                 cairo_push_group(cr);
+                 shape_in_frame(frame, shape);
+                 fill_and_outline(cr, colours[0], frame.size() * outline_width, 0);
+                 cairo_pop_group_to_source(cr);
+                 cairo_paint_with_alpha(cr, silhouette_alpha);
              }});
     }
     return all;

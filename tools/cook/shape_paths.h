@@ -42,5 +42,9 @@ struct Shape {
 
 // The drawings of the shapes of a table, which must outlive them.
 std::vector<Drawing> shape_drawings(std::span<const Shape> shapes);
+// The same shapes as flat, see-through silhouettes in one colour: each the very outline of
+// the shape that shape_drawings draws in the same frame, its outline included, without a
+// shadow.
+std::vector<Drawing> silhouette_drawings(std::span<const Shape> shapes);
 
 }  // namespace cook

@@ -1,0 +1,32 @@
+#include "matching/number_matching.h"
+#include "matching/parts.h"
+#include "matching/shadow_rooms.h"
+#include "rooms/room_kit.h"
+
+namespace matching {
+
+namespace {
+
+// A matching room holds its controller, which brings the close button, the panels, the
+// cards and the slots; the backdrop is the spelled numbers' calm blue.
+std::vector<rt::RoomDef> number_matching_rooms() {
+    std::vector<rt::RoomDef> out;
+    for (const MatchingRow& row : matching_table()) {
+        out.push_back(
+            {.name = row.room,
+             .placements = {rooms::at("hide_banner", 0, 0), rooms::backdrop("spr_bg_numbers"),
+                            rooms::at("obj_matching_controll", 0, 0)}});
+    }
+    return out;
+}
+
+}  // namespace
+
+// Number matching, then shape shadows, each chain its entry room first.
+std::vector<rt::RoomDef> MatchingParts::rooms() {
+    std::vector<rt::RoomDef> out = number_matching_rooms();
+    for (rt::RoomDef& room : shadow_rooms()) out.push_back(std::move(room));
+    return out;
+}
+
+}  // namespace matching

@@ -1,0 +1,87 @@
+#include "matching/drag_piece.h"
+#include "matching/matching_controller.h"
+#include "matching/number_slot.h"
+#include "matching/parts.h"
+#include "matching/shadow.h"
+#include "runtime/family.h"
+#include "shell/picture_object.h"
+#include "shell/room_jump.h"
+
+namespace matching {
+
+namespace {
+
+const shell::RoomJumpMember matching_jump{matching_timer, "rmmatching", 2, 50, 70};
+
+void append(std::vector<rt::ObjectType>& list, std::vector<rt::ObjectType> more) {
+    for (rt::ObjectType& type : more) list.push_back(std::move(type));
+}
+
+// The cards and the shapes: each at its own depth in front of everything it is dragged
+// across, creating its activity's timer.
+std::vector<rt::ObjectType> drag_types(const std::vector<DragMember>& members, double depth) {
+    return rt::family_types<DragPiece>(members, [depth](const DragMember& m) {
+        rt::ObjectType type{.picture = m.picture.name, .depth = depth, .creates = {m.rules->timer}};
+        if (!m.rules->appear_sound.empty()) type.sounds = {m.rules->appear_sound};
+        return type;
+    });
+}
+
+// Everything the controller creates: the close button, the panels, and the cards and
+// slots of the table.
+std::vector<std::string> laid_out() {
+    std::vector<std::string> names{"obj_Numbers_close"};
+    for (const PanelMember& panel : panels()) names.push_back(panel.name);
+    for (const int n : card_numbers()) {
+        names.push_back(card_name(n));
+        names.push_back(slot_name(n));
+    }
+    return names;
+}
+
+std::vector<rt::ObjectType> number_matching_types() {
+    std::vector<rt::ObjectType> types{
+        rt::plain_type<MatchingController>("obj_matching_controll", {.creates = laid_out()}),
+        {.name = matching_timer,
+         .make = [] { return std::make_unique<shell::RoomJump>(matching_jump); }},
+    };
+    for (const PanelMember& panel : panels()) {
+        types.push_back(
+            rt::plain_type<shell::PictureObject>(panel.name, {.picture = panel.picture.name}));
+    }
+    append(types, drag_types(matching_cards(), -50));
+    append(types, rt::family_types<NumberSlot>(number_slots(), [](const SlotMember& m) {
+               return rt::ObjectType{.picture = m.picture.name, .creates = {m.filled}};
+           }));
+    append(types, rt::family_types<FilledSlot>(filled_slots(), [](const FilledSlotMember& m) {
+               return rt::ObjectType{.picture = m.picture.name, .sounds = {drop_sound, m.voice}};
+           }));
+    return types;
+}
+
+std::vector<rt::ObjectType> shape_shadow_types() {
+    std::vector<rt::ObjectType> types{
+        rt::plain_type<ShadowTimer>(shadow_timer, {.sounds = {cheer_sound}}),
+    };
+    append(types, drag_types(shape_pieces(), -2));
+    append(types, rt::family_types<Shadow>(shadows(), [](const ShadowMember& m) {
+               rt::ObjectType type{.picture = m.picture.name, .creates = {m.placed}};
+               if (!m.next.empty()) type.creates.push_back(m.next);
+               return type;
+           }));
+    for (const PlacedMember& placed : placed_shapes()) {
+        types.push_back(
+            rt::plain_type<shell::PictureObject>(placed.name, {.picture = placed.picture}));
+    }
+    return types;
+}
+
+}  // namespace
+
+std::vector<rt::ObjectType> MatchingParts::types() {
+    std::vector<rt::ObjectType> types = number_matching_types();
+    append(types, shape_shadow_types());
+    return types;
+}
+
+}  // namespace matching

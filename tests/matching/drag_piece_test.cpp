@@ -1,0 +1,45 @@
+// What the number cards and the shapes share as drag pieces: every piece hears every
+// release, so one resting on its own target is matched by a tap anywhere.
+#include <gtest/gtest.h>
+
+#include "tests/matching/matching_fixture.h"
+
+namespace {
+
+using namespace matching_test;
+
+struct Resting {
+    const char* name;
+    rt::Placement piece;
+    rt::Placement target;
+    rt::Placement other_target;  // of another piece, so that no timer comes
+    const char* left_behind;
+};
+
+void PrintTo(const Resting& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RestingOnItsTarget : public DragRoom, public testing::WithParamInterface<Resting> {};
+
+TEST_P(RestingOnItsTarget, IsMatchedByAReleaseAnywhere) {
+    const Resting& c = GetParam();
+    open({c.target, c.piece, c.other_target});
+    tap_at(10, 11, 1500, 1000);
+    EXPECT_EQ(count(c.piece.type), 0);
+    EXPECT_EQ(count(c.target.type), 0);
+    EXPECT_EQ(count(c.left_behind), 1);
+    EXPECT_EQ(count(matching::matching_timer) + count(matching::shadow_timer), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, RestingOnItsTarget,
+    testing::Values(Resting{"Card", rooms::at("obj_matching_top_07", 500, 400),
+                            rooms::at("obj_matching_7", 500, 700),
+                            rooms::at("obj_matching_8", 1400, 700), "obj_matching_dump_07"},
+                    Resting{"Shape", rooms::at("obj_color_heart", 520, 480),
+                            rooms::at("obj_shadow_heart", 500, 500),
+                            rooms::at("obj_shadow_star", 1400, 500), "obj_color_heart_dummy"}),
+    [](const testing::TestParamInfo<Resting>& info) { return std::string(info.param.name); });
+
+}  // namespace
