@@ -4,6 +4,7 @@
 #include "matching/parts.h"
 #include "quizzes/arithmetic/parts.h"
 #include "shell/parts.h"
+#include "tapgames/tap_games/parts.h"
 
 namespace rooms {
 
@@ -20,6 +21,7 @@ void for_each_part(Use&& use) {
     use(cards::NumberParts{});
     use(quizzes::ArithmeticParts{});
     use(matching::MatchingParts{});
+    use(tapgames::TapGameParts{});
 }
 
 }  // namespace rooms

@@ -41,7 +41,7 @@ const std::vector<PinnedRun>& object_runs() {
     static const std::vector<PinnedRun> runs{
         reserved(194, 292, "the number quiz's wrong cards"),
         reserved(294, 392, "the number quiz's questions"),
-        reserved(906, 1005, "the number balloons"),
+        pinned(906, numbered("obj_balloon_numbers_", 1, 100, true), "the number balloons"),
         reserved(1447, 1472, "the alphabet quiz's wrong cards"),
         reserved(1473, 1497, "the alphabet quiz's questions"),
         reserved(1926, 1958, "the fruit and vegetable quiz's wrong cards"),

@@ -189,6 +189,17 @@ TEST(VoiceLexicon, TheVoiceSaysEachEntryAsWritten) {
     }
 }
 
+// A word the voice joins to the one before it, as "let's", is said within that word.
+TEST(Pronunciation, AJoinedWordIsSaidWithTheWordBeforeIt) {
+    const cook_test::TempDir dir("joined");
+    const auto said = cook::pronounce({"Let's go"}, dir.path() / "pronounce");
+    ASSERT_EQ(said.size(), 1u);
+    ASSERT_EQ(said[0].size(), 2u);
+    EXPECT_EQ(said[0][0].word, "Let");
+    EXPECT_EQ(said[0][0].syllables, "((l eh t s) 1)");
+    EXPECT_EQ(said[0][1].word, "go");
+}
+
 // Each bad sound fails on its own, named, and the good one beside them is cooked.
 TEST(SoundFailures, EachBadRecipeIsNamedAndTheOthersAreCooked) {
     const cook_test::TempDir dir("sound-failures");

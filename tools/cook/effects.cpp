@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -68,6 +69,19 @@ Audio appear() {
     return body;
 }
 
+// A balloon's pop: a sharp burst of noise over a low thump, gone within about 8 frames. The
+// noise has a fixed seed, so every cook makes the same pop.
+Audio pop() {
+    Audio audio = chirp({0.140, 240, 70, 0.001, 0.030});
+    std::minstd_rand noise(1);
+    std::uniform_real_distribution<float> white(-1, 1);
+    for (std::size_t i = 0; i < audio.samples.size(); ++i) {
+        const double t = static_cast<double>(i) / cooked_rate;
+        audio.samples[i] += static_cast<float>(0.7 * std::exp(-t / 0.012)) * white(noise);
+    }
+    return audio;
+}
+
 struct Effect {
     std::string_view name;
     Audio (*make)();
@@ -77,6 +91,7 @@ constexpr std::array effects{
     Effect{"click", click},
     Effect{"drop", drop},
     Effect{"appear", appear},
+    Effect{"pop", pop},
 };
 
 }  // namespace

@@ -11,7 +11,8 @@ namespace cook {
 namespace {
 
 // Writes one line a word, the word, its start, its end and its syllables apart by tabs, and
-// an empty line after each text.
+// an empty line after each text. A word said as a part of the one before it (the "'s" of
+// "let's") has no syllables of its own and no line.
 constexpr std::string_view word_lines_scheme = R"scm((define (ln_joined names)
   (if (cdr names) (string-append (car names) " " (ln_joined (cdr names))) (car names)))
 (define (ln_syllable syl)
@@ -19,10 +20,11 @@ constexpr std::string_view word_lines_scheme = R"scm((define (ln_joined names)
           (item.feat syl "stress")))
 (define (ln_word out word)
   (let ((syls (item.daughters (item.relation word 'SylStructure))))
-    (format out "%s\t%s\t%s\t%s\n" (item.name word)
-            (item.feat (item.daughter1 (car syls)) "segment_start")
-            (item.feat (item.daughtern (car (last syls))) "end")
-            (ln_joined (mapcar ln_syllable syls)))))
+    (if syls
+      (format out "%s\t%s\t%s\t%s\n" (item.name word)
+              (item.feat (item.daughter1 (car syls)) "segment_start")
+              (item.feat (item.daughtern (car (last syls))) "end")
+              (ln_joined (mapcar ln_syllable syls))))))
 (define (ln_say out text)
   (mapcar (lambda (word) (ln_word out word)) (utt.relation.items (SynthText text) 'Word))
   (format out "\n"))

@@ -1,0 +1,40 @@
+#include "tapgames/tap_games/balloon_table.h"
+
+#include "cards/number_words.h"
+#include "rooms/room_layout.h"
+
+namespace tapgames {
+
+namespace {
+
+// A balloon picture: the body's middle is the origin, so that the number stands where the
+// balloon is placed; its string hangs below.
+constexpr int balloon_width = 300;
+constexpr int balloon_height = 420;
+constexpr double body_middle_y = 180;
+
+// The number in white across the body, clear of its outline and its shine.
+std::string balloon_recipe(int n) {
+    return std::string("draw:balloon:") + rooms::letter_colour(n) +
+           "&@55,85,190,190:bold:" + std::to_string(n) + ":FFFFFF";
+}
+
+}  // namespace
+
+const std::vector<BalloonMember>& balloon_members() {
+    static const std::vector<BalloonMember> members = [] {
+        std::vector<BalloonMember> out;
+        for (int n = 1; n <= 100; ++n) {
+            const std::string two_digits = std::string(n < 10 ? "0" : "") + std::to_string(n);
+            out.push_back({"obj_balloon_numbers_" + two_digits,
+                           n,
+                           cards::number_sound(n),
+                           {"spr_balloon_numbers_" + two_digits, balloon_width, balloon_height,
+                            balloon_width / 2.0, body_middle_y, 1, balloon_recipe(n)}});
+        }
+        return out;
+    }();
+    return members;
+}
+
+}  // namespace tapgames

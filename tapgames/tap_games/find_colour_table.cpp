@@ -1,0 +1,42 @@
+#include "tapgames/tap_games/find_colour_table.h"
+
+#include <stdexcept>
+
+#include "cards/card_sets.h"
+
+namespace tapgames {
+
+namespace {
+
+// The colour's name card of the colour learning activity: the word on a card of the colour.
+std::string name_card(const std::string& word) {
+    for (const cards::CardMember& m : cards::colour_names()) {
+        if (m.sound == word) return m.picture.name;
+    }
+    throw std::logic_error("no colour name card says " + word);
+}
+
+}  // namespace
+
+const std::vector<PromptMember>& prompt_members() {
+    static const std::vector<PromptMember> members = [] {
+        std::vector<PromptMember> out;
+        for (const std::string colour : find_colours) {
+            const std::string word = "snd_" + colour;
+            out.push_back({prompt_type(colour), word, name_card(word)});
+        }
+        return out;
+    }();
+    return members;
+}
+
+const std::vector<TargetMember>& target_members() {
+    static const std::vector<TargetMember> members = [] {
+        std::vector<TargetMember> out;
+        for (const std::string colour : find_colours) out.push_back({target_type(colour)});
+        return out;
+    }();
+    return members;
+}
+
+}  // namespace tapgames

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "runtime/assets.h"
+
+namespace tapgames {
+
+// A find-colour prompt: its type, the colour word it says after the request, and its
+// picture, the colour's name on a card of the colour.
+struct PromptMember {
+    std::string name;
+    std::string word;
+    std::string picture;
+};
+
+// A colour target: its type, whose last instance to go leads on.
+struct TargetMember {
+    std::string name;
+};
+
+// The eleven colours in the order of the colour words; their prompts and targets in the
+// same order.
+inline constexpr std::array<const char*, 11> find_colours{"black", "blue",   "brown", "green",
+                                                          "grey",  "orange", "pink",  "purple",
+                                                          "red",   "white",  "yellow"};
+const std::vector<PromptMember>& prompt_members();
+const std::vector<TargetMember>& target_members();
+
+inline std::string prompt_type(const std::string& colour) {
+    return "obj_find_color_" + colour;
+}
+inline std::string target_type(const std::string& colour) {
+    return "obj_find_" + colour;
+}
+inline constexpr const char* wrong_pick_type = "obj_find_white_wrong";
+
+// One room: the colour it asks and its things in reading order, each a picture of the
+// picture list and whether it is of the asked colour.
+struct Thing {
+    const char* picture;
+    bool target;
+};
+struct FindColourRoom {
+    const char* colour;
+    std::array<Thing, 8> things;
+};
+// The rooms rmfindcolor1 to rmfindcolor11, in that order.
+const std::vector<FindColourRoom>& find_colour_rooms();
+
+// The pictures the white room's things stand on: a white thing would vanish on a white card,
+// so every thing of that room, right or wrong, stands on a pale blue one.
+std::vector<rt::Picture> pale_card_pictures();
+
+inline constexpr const char* find_colour_prompt = "snd_lets_tap_the_color";
+inline constexpr int request_frames = 5;  // from the room's start to the request
+inline constexpr int word_frames = 90;    // from the request to the colour word
+inline constexpr int vanish_frames = 4;   // from the last release on a thing to its going
+inline constexpr double shrink_by = 0.1;  // at each release on a thing of the colour
+// A thing never shrinks below what a fingertip can still find: about 120 units across.
+inline constexpr double smallest_size = 120;
+inline constexpr int wrong_shake = 5;
+
+}  // namespace tapgames

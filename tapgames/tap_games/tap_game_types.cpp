@@ -1,0 +1,91 @@
+#include "runtime/family.h"
+#include "shell/picture_object.h"
+#include "shell/room_jump.h"
+#include "tapgames/tap_games/balloon_game.h"
+#include "tapgames/tap_games/find_colour.h"
+#include "tapgames/tap_games/order_game.h"
+#include "tapgames/tap_games/parts.h"
+
+namespace tapgames {
+
+namespace {
+
+void add(std::vector<rt::ObjectType>& to, std::vector<rt::ObjectType> types) {
+    for (rt::ObjectType& t : types) to.push_back(std::move(t));
+}
+
+std::vector<std::string> balloon_types() {
+    std::vector<std::string> names{"obj_Numbers_close"};
+    for (const BalloonMember& m : balloon_members()) names.push_back(m.name);
+    return names;
+}
+
+// The find-the-colour timer: a random room of the eleven, 60 frames on.
+const std::vector<shell::RoomJumpMember>& find_colour_jump() {
+    static const std::vector<shell::RoomJumpMember> jump{
+        {"obj_find_color_next_room", "rmfindcolor", 1, 11, 60}};
+    return jump;
+}
+
+std::vector<rt::ObjectType> balloon_game_types() {
+    std::vector<rt::ObjectType> types{
+        rt::plain_type<BalloonController>("obj_balloon_controll",
+                                          {.sounds = {balloon_prompt}, .creates = balloon_types()}),
+        // The exit strip has no handler of its own: the balloons test themselves against it.
+        rt::plain_type<shell::PictureObject>("obj_balloon_destroy",
+                                             {.picture = "spr_balloon_destroy"}),
+    };
+    add(types, rt::family_types<NumberBalloon>(balloon_members(), [](const BalloonMember& m) {
+            return rt::ObjectType{.picture = m.picture.name,
+                                  .collides_with = {"obj_balloon_destroy"},
+                                  .sounds = {m.sound, balloon_pop}};
+        }));
+    return types;
+}
+
+std::vector<rt::ObjectType> order_game_types() {
+    std::vector<rt::ObjectType> types{
+        rt::plain_type<OrderController>(
+            "obj_order_balloon_ctrl", {.sounds = {order_prompt}, .creates = {"obj_Numbers_close"}}),
+        rt::plain_type<OrderNextRoom>("obj_order_next_room"),
+    };
+    add(types,
+        rt::family_types<ActiveNumber>(active_number_members(), [](const ActiveNumberMember& m) {
+            rt::ObjectType type{.picture = m.picture, .sounds = {m.sound}};
+            if (m.decade()) type.creates = {"obj_order_next_room"};
+            return type;
+        }));
+    add(types,
+        rt::family_types<WaitingTile>(waiting_tile_members(), [](const WaitingTileMember& m) {
+            return rt::ObjectType{.picture = m.picture.name, .creates = {m.active}};
+        }));
+    return types;
+}
+
+std::vector<rt::ObjectType> find_colour_types() {
+    std::vector<rt::ObjectType> types{
+        rt::plain_type<WrongPick>(wrong_pick_type, {.sounds = {"snd_no"}}),
+    };
+    add(types, rt::family_types<shell::RoomJump>(find_colour_jump(),
+                                                 [](const auto&) { return rt::ObjectType{}; }));
+    add(types, rt::family_types<FindColourPrompt>(prompt_members(), [](const PromptMember& m) {
+            return rt::ObjectType{.picture = m.picture, .sounds = {find_colour_prompt, m.word}};
+        }));
+    // The things take their pictures from where they are placed.
+    add(types, rt::family_types<ColourTarget>(target_members(), [](const TargetMember&) {
+            return rt::ObjectType{.sounds = {"snd_button"},
+                                  .creates = {"obj_find_color_next_room"}};
+        }));
+    return types;
+}
+
+}  // namespace
+
+std::vector<rt::ObjectType> TapGameParts::types() {
+    std::vector<rt::ObjectType> types = balloon_game_types();
+    add(types, order_game_types());
+    add(types, find_colour_types());
+    return types;
+}
+
+}  // namespace tapgames
