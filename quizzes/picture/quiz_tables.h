@@ -14,7 +14,7 @@ inline constexpr double slot_y = 700;
 inline constexpr double slot_x(Slot slot) {
     return slot == Slot::left ? 380 : slot == Slot::middle ? 960 : 1540;
 }
-// Where a question stands, and the close buttons.
+// Where a question stands.
 inline constexpr double question_x = 960;
 inline constexpr double question_y = 200;
 
@@ -65,10 +65,8 @@ std::vector<std::string> quiz_rooms(const Quiz& quiz);
 std::vector<std::string> wrong_cards(const Quiz& quiz);
 std::vector<std::string> question_pool(const Quiz& quiz);
 
-// The colour quiz: the eleven colours in their order, each with its word, its prompt and
-// its six answers; and one row per room, the room's colour prompt and its three answers
-// from left to right, of which the one in `right` is the right one and the others show
-// the colours `wrong`, from left to right.
+// The colour quiz's eleven colours in their order, each with its word, its prompt and its
+// six answers.
 struct QuizColour {
     std::string name;  // "black"
     std::string word;  // "snd_black"
@@ -80,6 +78,9 @@ const std::vector<QuizColour>& quiz_colours();
 // What an answer of the colour quiz shows: a bold swatch of the colour, or a thing of it.
 enum class ColourShown { swatch, thing };
 
+// One row per room of the colour quiz: the colour it asks, its three answers from left to
+// right, the slot of the right one (which shows the asked colour), the colours the other
+// two show, and whether the answers are swatches or things.
 struct ColourRoom {
     std::string room;
     const QuizColour* asked;
@@ -117,9 +118,9 @@ const std::vector<QuizCard>& cards_of_kind(CardKind kind);
 // A question object (and the colour prompts, which lay out nothing): it draws a new
 // random seed when `reseeds`, brings `close` where it has one, and 5 frames after its
 // creation lays out its cards (a right card in its slot, and in each other slot a wrong
-// card picked by place among `wrong_count` places from `wrong_first`, the item's own place
-// `own_wrong` left out), says the prompt, and `voice_delay` frames later its voice, both at
-// `priority`.
+// card picked by place among `wrong_count` places from `wrong_first`, the item's own wrong
+// card, `own_wrong` places on from there, left out), says the prompt, and `voice_delay`
+// frames later its voice, both at `priority`.
 struct QuestionMember {
     std::string name;
     std::string voice;

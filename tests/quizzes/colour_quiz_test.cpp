@@ -72,6 +72,7 @@ TEST_P(EveryColourRoom, HasOneRightAnswerThatLeadsOnAndTwoThatShake) {
     EXPECT_NEAR(right.angle, 0.349, 0.001);
     step_to(79);
     EXPECT_EQ(sim->room(), row.room);
+    EXPECT_EQ(sounds_named(row.asked->word), std::vector{heard(row.asked->word, 0, 40)});
     step_to(80);
     const bool last = &row == &quizzes::colour_rooms().back();
     EXPECT_EQ(sim->room(),

@@ -2,6 +2,7 @@
 // always leads to a room of its own quiz, and a walk from the menu box, always answering
 // right, reaches the last room and comes back to the first.
 #include <algorithm>
+#include <set>
 
 #include "rooms/app_catalogue.h"
 #include "rooms/room_kit.h"
@@ -64,6 +65,46 @@ TEST(QuizChains, TheLastRoomHoldsTheLastQuestionAndTheOthersTheController) {
                 std::count_if(room.placements.begin(), room.placements.end(),
                               [&](const rt::Placement& p) { return p.type == holds; });
             EXPECT_EQ(placed, 1) << room.name;
+        }
+    }
+}
+
+// Every type that comes to stand in a quiz room as it lays out its question is one that its
+// placed types name as created (by name or by place), so that the pictures a room may show
+// can be known before it starts.
+TEST(QuizChains, EveryTypeARoomCreatesIsNamedByWhatItHolds) {
+    harness::Sim sim;
+    const rt::Game& game = sim.game();
+    std::vector<std::string> rooms;
+    for (const Chain& c : chains()) {
+        rooms.push_back(c.rooms.front());
+        rooms.push_back(c.rooms.back());
+    }
+    for (const quizzes::ColourRoom& r : quizzes::colour_rooms()) rooms.push_back(r.room);
+    for (const std::string& room : rooms) {
+        SCOPED_TRACE(room);
+        sim.goto_room(room);
+        std::set<std::string> named;
+        std::vector<std::string> open;
+        for (const rt::Placement& p : game.catalogue().rooms[game.room_index()].placements) {
+            open.push_back(p.type);
+        }
+        while (!open.empty()) {
+            const std::string type = open.back();
+            open.pop_back();
+            if (!named.insert(type).second) continue;
+            for (const std::string& t : game.object_type(game.type_id(type)).creates) {
+                open.push_back(t);
+            }
+        }
+        for (int f = 0; f < 12; ++f) {
+            for (const auto& inst : game.instances()) {
+                const std::string& type = game.object_type(inst->type_id()).name;
+                if (inst->alive() && !inst->persistent()) {
+                    EXPECT_TRUE(named.contains(type)) << type;
+                }
+            }
+            sim.step();
         }
     }
 }
