@@ -64,6 +64,7 @@ std::vector<CardMember> members(std::initializer_list<CardRow> rows, const Prese
              voice_frames,
              &preset,
              {picture, look.width, look.height, look.width / 2.0, look.height / 2.0, 1, recipe}});
+        out.back().art = row.art;
     }
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cards/talking_card.h"
@@ -72,6 +73,14 @@ struct CardRow {
 };
 std::vector<CardMember> members(std::initializer_list<CardRow> rows, const Preset& preset,
                                 const CardLook& look, int voice_frames = word_frames);
+
+// How the colour cards show a colour ("red"): its paint ("E53935") and a thing of that
+// colour ("emoji:1f34e"); nullptr for both when the colour is not one of theirs.
+struct ColourArt {
+    const char* paint;
+    const char* thing;
+};
+ColourArt colour_art(std::string_view colour);
 
 // The letter cards: the letter's name as the voice should say it ("ay" for a, not the
 // article) and its colour.

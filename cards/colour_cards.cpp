@@ -50,6 +50,13 @@ std::vector<CardMember> colour_members(const std::string& prefix, const std::str
 
 }  // namespace
 
+ColourArt colour_art(std::string_view colour) {
+    for (const Colour& c : colours) {
+        if (colour == c.name) return {c.fill, c.example};
+    }
+    return {nullptr, nullptr};
+}
+
 // The colour's name on a card of the colour.
 const std::vector<CardMember>& colour_names() {
     static const std::vector<CardMember> set = colour_members(

@@ -3,6 +3,7 @@
 #include "cards/parts.h"
 #include "matching/parts.h"
 #include "quizzes/arithmetic/parts.h"
+#include "quizzes/picture/parts.h"
 #include "shell/parts.h"
 #include "tapgames/tap_games/parts.h"
 
@@ -22,6 +23,7 @@ void for_each_part(Use&& use) {
     use(quizzes::ArithmeticParts{});
     use(matching::MatchingParts{});
     use(tapgames::TapGameParts{});
+    use(quizzes::QuizParts{});
 }
 
 }  // namespace rooms

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "quizzes/picture/quiz_tables.h"
 #include "runtime/assets.h"
 #include "runtime/object_type.h"
 
@@ -25,10 +26,6 @@ std::vector<std::string> lettered(const std::string& prefix, char from, char to)
 
 namespace {
 
-PinnedRun reserved(int first, int last, const char* holds) {
-    return {first, last - first + 1, {}, holds};
-}
-
 PinnedRun pinned(int first, std::vector<std::string> names, const char* holds) {
     const int count = static_cast<int>(names.size());
     return {first, count, std::move(names), holds};
@@ -36,16 +33,20 @@ PinnedRun pinned(int first, std::vector<std::string> names, const char* holds) {
 
 }  // namespace
 
-// The places that the quizzes and the balloon game pick their types from.
+// The places that the quizzes and the balloon game pick their types from. The quizzes' runs
+// hold their wrong cards in item order and their question pools: every question but the
+// last one's, whose right card leads back to the quiz's first room.
 const std::vector<PinnedRun>& object_runs() {
     static const std::vector<PinnedRun> runs{
-        reserved(194, 292, "the number quiz's wrong cards"),
-        reserved(294, 392, "the number quiz's questions"),
+        pinned(194, wrong_cards(quizzes::number_quiz()), "the number quiz's wrong cards"),
+        pinned(294, question_pool(quizzes::number_quiz()), "the number quiz's questions"),
         pinned(906, numbered("obj_balloon_numbers_", 1, 100, true), "the number balloons"),
-        reserved(1447, 1472, "the alphabet quiz's wrong cards"),
-        reserved(1473, 1497, "the alphabet quiz's questions"),
-        reserved(1926, 1958, "the fruit and vegetable quiz's wrong cards"),
-        reserved(1959, 1990, "the fruit and vegetable quiz's questions"),
+        pinned(1447, wrong_cards(quizzes::alphabet_quiz()), "the alphabet quiz's wrong cards"),
+        pinned(1473, question_pool(quizzes::alphabet_quiz()), "the alphabet quiz's questions"),
+        pinned(1926, wrong_cards(quizzes::fruit_vegetable_quiz()),
+               "the fruit and vegetable quiz's wrong cards"),
+        pinned(1959, question_pool(quizzes::fruit_vegetable_quiz()),
+               "the fruit and vegetable quiz's questions"),
     };
     return runs;
 }

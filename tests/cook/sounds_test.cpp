@@ -208,6 +208,7 @@ TEST(SoundFailures, EachBadRecipeIsNamedAndTheOthersAreCooked) {
         {"snd_no_kind", 60, "hum:one"},
         {"snd_says_nothing", 60, "say:"},
         {"snd_no_such_effect", 60, "synth:boing"},
+        {"snd_no_pace", 60, "say@quick:one"},
         {"snd_good", 60, "synth:click"},
     };
     const cook::Tally tally = cook::cook_sounds(sounds, dir.path());
@@ -217,6 +218,7 @@ TEST(SoundFailures, EachBadRecipeIsNamedAndTheOthersAreCooked) {
         {"snd_no_kind", "neither say:WORDS nor synth:NAME"},
         {"snd_says_nothing", "says nothing"},
         {"snd_no_such_effect", "no effect named \"boing\""},
+        {"snd_no_pace", "has no pace from 0.5 to 2 after say@"},
     };
     ASSERT_EQ(tally.failures.size(), expected.size());
     for (const auto& [name, why] : expected) {
@@ -230,6 +232,23 @@ TEST(SoundFailures, EachBadRecipeIsNamedAndTheOthersAreCooked) {
     EXPECT_FALSE(fs::exists(dir.path() / "snd_too_long.wav.stamp"));
     const cook::Tally again = cook::cook_sounds({sounds[0]}, dir.path());
     EXPECT_EQ(again.failures.size(), 1u);
+}
+
+// A voice at a quicker pace says the same words in less time.
+TEST(VoicePace, AQuickerPaceSaysTheWordsInLessTime) {
+    const cook_test::TempDir dir("pace");
+    const cook::Tally tally =
+        cook::cook_sounds({{"snd_own_pace", 120, "say:Touch the red one"},
+                           {"snd_quicker", 120, "say@1.25:Touch the red one"}},
+                          dir.path());
+    ASSERT_EQ(tally.failures, std::vector<std::string>{});
+    const double own = cook::read_wav(dir.path() / "snd_own_pace.wav").seconds();
+    const double quicker = cook::read_wav(dir.path() / "snd_quicker.wav").seconds();
+    EXPECT_LT(quicker, own * 0.9);
+    EXPECT_GT(quicker, own * 0.7);
+    EXPECT_EQ(cook::parse_sound_recipe("say@1.25:Touch").pace, 1.25);
+    EXPECT_EQ(cook::parse_sound_recipe("say@1.25:Touch").text, "Touch");
+    EXPECT_EQ(cook::parse_sound_recipe("say:Touch").pace, 1);
 }
 
 // Without Festival on the path no voice is cooked, and the failure names the first sound

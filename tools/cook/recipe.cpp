@@ -59,6 +59,17 @@ SoundRecipe parse_sound_recipe(std::string_view recipe) {
     if (text.empty())
         throw std::runtime_error("sound recipe \"" + std::string(recipe) + "\" says nothing");
     if (kind == "say") return {SoundRecipe::Kind::say, text};
+    if (kind.starts_with("say@")) {
+        const std::string_view field = kind.substr(4);
+        double pace = 0;
+        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), pace);
+        // Within half and twice the voice's own pace the words stay clear.
+        if (error != std::errc{} || end != field.data() + field.size() || pace < 0.5 || pace > 2) {
+            throw std::runtime_error("sound recipe \"" + std::string(recipe) +
+                                     "\" has no pace from 0.5 to 2 after say@");
+        }
+        return {SoundRecipe::Kind::say, text, pace};
+    }
     if (kind == "synth") return {SoundRecipe::Kind::synth, text};
     throw std::runtime_error("sound recipe \"" + std::string(recipe) +
                              "\" is neither say:WORDS nor synth:NAME");

@@ -10,11 +10,14 @@
 
 namespace cook {
 
-// A sound recipe: "say:WORDS" (the voice speaks the words) or "synth:NAME" (an effect).
+// A sound recipe: "say:WORDS" (the voice speaks the words), "say@PACE:WORDS" (at PACE times
+// the voice's own pace: "say@1.2:Touch" a fifth quicker, for a word that must end before
+// the next sound) or "synth:NAME" (an effect).
 struct SoundRecipe {
     enum class Kind { say, synth };
     Kind kind = Kind::say;
     std::string text;
+    double pace = 1;
 };
 
 SoundRecipe parse_sound_recipe(std::string_view recipe);

@@ -81,10 +81,10 @@ Tally cook_sounds(const std::vector<rt::Sound>& sounds, const std::filesystem::p
         });
     }
     if (voices.empty()) return tally;
-    std::vector<std::string> texts;
-    for (const Job& job : voices) texts.push_back(job.recipe.text);
+    std::vector<SoundRecipe> recipes;
+    for (const Job& job : voices) recipes.push_back(job.recipe);
     try {
-        const std::vector<Audio> recordings = speak(texts, dir / "festival-work");
+        const std::vector<Audio> recordings = speak(recipes, dir / "festival-work");
         for (std::size_t i = 0; i < voices.size(); ++i) {
             finish(voices[i], shape_recording(recordings[i]), tally);
         }

@@ -13,6 +13,8 @@ namespace {
 // The HTS voice of festvox-us-slt-hts: a clear female US English voice.
 constexpr std::string_view voice = "voice_cmu_us_slt_arctic_hts";
 constexpr std::string_view festival_packages = "festival and festvox-us-slt-hts";
+// The voice's settings of its engine, which a pace other than 1 extends by a speech rate.
+constexpr std::string_view engine_params = "cmu_us_slt_arctic_hts::hts_engine_params";
 
 }  // namespace
 
@@ -38,8 +40,14 @@ std::string voice_prelude() {
 std::string festival_script(const std::vector<Utterance>& utterances) {
     std::string script = voice_prelude();
     for (const Utterance& u : utterances) {
+        const bool paced = u.pace != 1;
+        if (paced) {
+            script += "(set! hts_engine_params (append " + std::string(engine_params) +
+                      " (list (list \"-r\" " + std::to_string(u.pace) + "))))\n";
+        }
         script += "(set! u (SynthText " + scheme_string(u.text) + "))\n";
         script += "(utt.save.wave u " + scheme_string(u.file.string()) + " 'riff)\n";
+        if (paced) script += "(set! hts_engine_params " + std::string(engine_params) + ")\n";
     }
     return script;
 }
@@ -48,12 +56,13 @@ void run_festival(const std::filesystem::path& script) {
     run_program({"festival", "-b", script.string()}, std::string(festival_packages));
 }
 
-std::vector<Audio> speak(const std::vector<std::string>& texts,
+std::vector<Audio> speak(const std::vector<SoundRecipe>& recipes,
                          const std::filesystem::path& work_dir) {
     std::filesystem::create_directories(work_dir);
     std::vector<Utterance> utterances;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        utterances.push_back({texts[i], work_dir / ("voice_" + std::to_string(i) + ".wav")});
+    for (std::size_t i = 0; i < recipes.size(); ++i) {
+        utterances.push_back(
+            {recipes[i].text, work_dir / ("voice_" + std::to_string(i) + ".wav"), recipes[i].pace});
         std::filesystem::remove(utterances.back().file);
     }
     const std::filesystem::path script = work_dir / "speak.scm";

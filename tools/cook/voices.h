@@ -6,14 +6,17 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/cook/recipe.h"
 #include "tools/cook/wav.h"
 
 namespace cook {
 
-// One text for the voice to speak and the file Festival writes it to.
+// One text for the voice to speak, the file Festival writes it to, and its pace (1 the
+// voice's own).
 struct Utterance {
     std::string text;
     std::filesystem::path file;
+    double pace = 1;
 };
 
 // The text as a Scheme string literal, quotes and backslashes escaped.
@@ -37,9 +40,9 @@ struct SpeakError : std::runtime_error {
     std::size_t index;
 };
 
-// Speaks every text with the voice in one Festival process, working in `work_dir`, and
-// returns the raw recordings in order; a failure is a SpeakError.
-std::vector<Audio> speak(const std::vector<std::string>& texts,
+// Speaks the text of every say recipe, at its pace, with the voice in one Festival process,
+// working in `work_dir`, and returns the raw recordings in order; a failure is a SpeakError.
+std::vector<Audio> speak(const std::vector<SoundRecipe>& recipes,
                          const std::filesystem::path& work_dir);
 
 }  // namespace cook

@@ -1,0 +1,51 @@
+#include "quizzes/picture/quiz_cards.h"
+#include "runtime/game.h"
+#include "shell/bob.h"
+#include "shell/room_jump.h"
+
+namespace quizzes {
+
+// A card created mid-frame stands at the bob's phase at once, as it will after its step.
+void BobbingCard::on_create() {
+    growth_.remember(*this);
+    on_step();
+}
+
+void BobbingCard::on_step() {
+    y = shell::bob_y(ystart, game().micros());
+}
+
+void BobbingCard::on_press() {
+    growth_.grow(*this);
+}
+
+void BobbingCard::on_leave() {
+    growth_.rest(*this);
+}
+
+void BobRightCard::on_press() {
+    BobbingCard::on_press();
+    game().stop_all();
+}
+
+void BobRightCard::on_release() {
+    shell::play_from_places(game(), bob_praise, 1);
+    set_countdown(0, right_wait);
+    growth_.rest(*this);
+}
+
+void BobRightCard::on_countdown(int index) {
+    if (index == 0) lead_on(*this, card_);
+}
+
+void BobWrongCard::on_release() {
+    game().stop_all();
+    growth_.rest(*this);
+    set_countdown(0, try_again_delay);
+}
+
+void BobWrongCard::on_countdown(int index) {
+    if (index == 0) shell::play_from_places(game(), bob_try_again, 1);
+}
+
+}  // namespace quizzes

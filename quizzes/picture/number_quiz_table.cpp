@@ -1,0 +1,57 @@
+#include <algorithm>
+#include <array>
+
+#include "cards/number_words.h"
+#include "quizzes/picture/quiz_tables.h"
+#include "rooms/room_layout.h"
+
+namespace quizzes {
+
+namespace {
+
+// The slot of each number's right card: these on the left, these on the right, every
+// other number in the middle.
+constexpr std::array left_numbers{9,  11, 15, 16, 24, 30, 35, 39, 43, 45, 47, 51,
+                                  56, 60, 61, 62, 75, 80, 83, 86, 91, 93, 96, 98};
+constexpr std::array right_numbers{6,  8,  13, 14, 17, 20, 25, 27, 29, 32, 33, 37, 40, 42, 48,
+                                   50, 54, 57, 59, 63, 66, 69, 71, 73, 76, 85, 88, 92, 95};
+
+Slot slot_of(int n) {
+    const auto has = [n](const auto& list) {
+        return std::find(list.begin(), list.end(), n) != list.end();
+    };
+    return has(left_numbers) ? Slot::left : has(right_numbers) ? Slot::right : Slot::middle;
+}
+
+std::string two_digits(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+}  // namespace
+
+// The numbers 1 to 100, each in a colour of its own; 100 has no wrong card, so it is never
+// a wrong answer.
+const Quiz& number_quiz() {
+    static const Quiz quiz = [] {
+        Quiz q{.room_prefix = "rm_Quiz_",
+               .two_digit_rooms = true,
+               .controller = "obj_touch_names_CTRL",
+               .close = "obj_Numbers_close",
+               .wrong_first = 194,
+               .pool_first = 294,
+               .right_kind = CardKind::spin_right,
+               .wrong_kind = CardKind::tilt_wrong,
+               .voice_delay = 25,
+               .last_brings_close = true};
+        for (int n = 1; n <= 100; ++n) {
+            q.items.push_back({"obj_touch_" + two_digits(n), "obj_quiz_main_" + two_digits(n),
+                               slot_of(n), n < 100 ? "obj_quiz_dump_" + two_digits(n) : "",
+                               cards::number_sound(n), "spr_quiz_number_" + std::to_string(n),
+                               "bold:" + std::to_string(n) + ":" + rooms::letter_colour(n)});
+        }
+        return q;
+    }();
+    return quiz;
+}
+
+}  // namespace quizzes

@@ -1,0 +1,63 @@
+#include "quizzes/picture/parts.h"
+#include "quizzes/picture/quiz_cards.h"
+#include "quizzes/picture/quiz_objects.h"
+#include "rooms/asset_lists.h"
+#include "runtime/family.h"
+
+namespace quizzes {
+
+namespace {
+
+// The names of the sounds at the listed places of the sound list.
+std::vector<std::string> sounds_at(std::initializer_list<int> places) {
+    std::vector<std::string> names;
+    for (const int p : places)
+        names.push_back(rooms::sound_list()[static_cast<std::size_t>(p)].name);
+    return names;
+}
+
+template <class Behaviour>
+void add_cards(std::vector<rt::ObjectType>& types, CardKind kind, std::vector<std::string> sounds) {
+    for (rt::ObjectType& t :
+         rt::family_types<Behaviour>(cards_of_kind(kind), [&](const QuizCard& c) {
+             return rt::ObjectType{.picture = c.picture, .sounds = sounds, .depth = 0.0};
+         })) {
+        types.push_back(std::move(t));
+    }
+}
+
+}  // namespace
+
+std::vector<rt::ObjectType> QuizParts::types() {
+    std::vector<rt::ObjectType> types;
+    for (rt::ObjectType& t :
+         rt::family_types<QuizController>(controller_members(), [](const ControllerMember& m) {
+             return rt::ObjectType{.depth = 0.0, .creates = m.creates};
+         })) {
+        types.push_back(std::move(t));
+    }
+    std::vector<std::string> colour_creates{colour_close};
+    for (const QuizColour& c : quiz_colours()) {
+        colour_creates.push_back(c.prompt);
+        for (const std::string& answer : c.answers) colour_creates.push_back(answer);
+    }
+    types.push_back(rt::plain_type<ColourQuizController>(
+        colour_controller, {.depth = 0.0, .creates = std::move(colour_creates)}));
+    for (rt::ObjectType& t :
+         rt::family_types<Question>(question_members(), [](const QuestionMember& m) {
+             return rt::ObjectType{.picture = listen_picture,
+                                   .sounds = {prompt_sound, m.voice},
+                                   .depth = 0.0,
+                                   .creates = m.creates};
+         })) {
+        types.push_back(std::move(t));
+    }
+    add_cards<SpinRightCard>(types, CardKind::spin_right, sounds_at(spin_praise));
+    add_cards<BobRightCard>(types, CardKind::bob_right, sounds_at(bob_praise));
+    add_cards<ShakeWrongCard>(types, CardKind::shake_wrong, {no_sound});
+    add_cards<BobWrongCard>(types, CardKind::bob_wrong, sounds_at(bob_try_again));
+    add_cards<TiltWrongCard>(types, CardKind::tilt_wrong, {no_sound});
+    return types;
+}
+
+}  // namespace quizzes

@@ -1,0 +1,29 @@
+#include "quizzes/picture/quiz_cards.h"
+#include "runtime/game.h"
+#include "shell/quarter_tilt.h"
+
+namespace quizzes {
+
+void ShakeWrongCard::on_step() {
+    shake_.step(*this);
+}
+
+void ShakeWrongCard::on_release() {
+    shake_.start();
+    game().play(no_sound, 0);
+}
+
+void TiltWrongCard::on_press() {
+    game().play(no_sound, 0);
+    shell::quarter_tilt::press(*this);
+}
+
+void TiltWrongCard::on_release() {
+    shell::quarter_tilt::release(*this);
+}
+
+void TiltWrongCard::on_leave() {
+    shell::quarter_tilt::leave(*this);
+}
+
+}  // namespace quizzes
