@@ -2,7 +2,11 @@
 // question pools of every item but the last; and the places the pools leave out.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "rooms/app_catalogue.h"
+#include "rooms/places.h"
 
 namespace {
 
@@ -37,9 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
 // Place 293 and the places beside the runs hold no type of the runs, and no pool holds the
 // last question of its quiz.
 TEST(QuizPoolPlaces, NoPoolDrawsTheLastQuestionOrAnythingBesideItsRun) {
+    std::set<std::string> in_runs;
+    for (const rooms::PinnedRun& run : rooms::object_runs()) {
+        in_runs.insert(run.names.begin(), run.names.end());
+    }
     for (const int place : {193, 293, 393, 1446, 1498, 1925}) {
         const std::string& at = app().objects[static_cast<std::size_t>(place)].name;
-        EXPECT_FALSE(at.starts_with("obj_touch_") || at.starts_with("obj_quiz_")) << place << at;
+        EXPECT_FALSE(in_runs.contains(at)) << place << " " << at;
     }
     for (const char* last : {"obj_touch_100", "obj_quiz_alpha_touch_z", "obj_touch_tomato"}) {
         for (const auto& [first, count] : {std::pair{294, 99}, {1473, 25}, {1959, 32}}) {
