@@ -2,6 +2,7 @@
 
 #include "cards/parts.h"
 #include "shell/parts.h"
+#include "tapgames/patterns/parts.h"
 
 namespace rooms {
 
@@ -16,6 +17,7 @@ void for_each_part(Use&& use) {
     use(shell::Parts{});
     use(cards::CardSetParts{});
     use(cards::NumberParts{});
+    use(tapgames::PatternParts{});
 }
 
 }  // namespace rooms
