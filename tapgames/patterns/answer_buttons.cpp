@@ -23,7 +23,7 @@ rt::Picture balloon(const std::string& name, const PatternVariant& variant, int 
             button_height / 2.0,
             1,
             std::string("draw:pattern_balloon:") + variant.colour(item) +
-                "&@50,35,180,180:bold:" + shown(variant, item) + ":FFFFFF"};
+                "&@55,40,170,170:bold:" + shown(variant, item) + ":FFFFFF"};
 }
 
 }  // namespace

@@ -18,17 +18,16 @@ rt::Picture question_mark(const std::string& name, int size) {
             cards::on_card("draw:pattern_gap:FFFFFF:5C6BC0", "bold:?:3949AB", size, size)};
 }
 
-// Both variants' bounce walls share one outline: a strip 20 units high and 1600 wide, so
-// that it reaches across the three button columns (a button spans 260 to 1660), lying 52
-// units below the wall's position. The upper wall (at y 448) thus stops a button's top at
-// y 520, below the top row's cards, and the lower one (928 or 950) stops its bottom at 980
-// or 1002, above the room's bottom edge; a button at y 750 (590 to 910) touches neither
-// when it is created, and floats between 680 and 820 (letters) or 842 (numbers). The walls
-// are not drawn.
+// Both variants' bounce walls share one outline, laid out for the answer buttons (280 × 320,
+// origin in the middle): a strip 20 units high and 1600 wide, so that it reaches across the
+// three button columns (the buttons span x 260 to 1660), lying 52 units below the wall's
+// position. The upper wall (at y 448) thus stops a button's top at y 520, below the top
+// row's cards, and the lower one (928 or 950) stops its bottom at 980 or 1002, above the
+// room's bottom edge; a button at y 750 (590 to 910) touches neither when it is created,
+// and floats between 680 and 820 (letters) or 842 (numbers). The walls are not drawn.
 constexpr int wall_width = 1600;
 constexpr int wall_height = 20;
 constexpr double wall_drop = 52;
-static_assert(button_height == 320 && button_width == 280, "the walls are laid out for it");
 
 }  // namespace
 

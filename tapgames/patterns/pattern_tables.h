@@ -61,11 +61,12 @@ struct PatternVariant {
     std::string voice_prefix;
 
     std::string card(int item) const { return item_name(card_prefix, item); }
-    // Each item keeps one colour wherever it stands, as the letters and digits elsewhere do.
-    const char* colour(int item) const;
     std::string button(int item) const { return item_name(button_prefix, item); }
     std::string voice(int item) const { return item_name(voice_prefix, item); }
     std::string item_name(const std::string& prefix, int item) const;
+    // Each item keeps one colour wherever it stands, as the letters and digits elsewhere do:
+    // its tile or card and its button alike.
+    const char* colour(int item) const;
 };
 
 // The number sequence, then the alphabet sequence.
@@ -77,7 +78,7 @@ const PatternRow* row_of(const PatternVariant& variant, std::string_view room);
 // The prompt every room of both chains starts with.
 inline constexpr const char* prompt_sound = "snd_complete_the_pattern";
 
-// The wall both variants' bounce walls show; they are not drawn.
+// The picture that gives both variants' bounce walls their outline; it is not drawn.
 inline constexpr const char* wall_picture = "spr_seq_wall";
 
 // One answer button: its item, the card it puts into the gap and the voice it says when it

@@ -17,7 +17,6 @@ class Bounce : public pattern_test::PatternRoom {};
 constexpr std::int64_t frames_watched = 18 + 4 * 170;
 
 TEST_F(Bounce, EveryButtonOfEveryRoomMeetsBothWallsAndStaysBetweenThem) {
-    sim = std::make_unique<harness::Sim>();
     for (const tapgames::PatternVariant& v : tapgames::pattern_variants()) {
         for (std::size_t k = 1; k <= v.rows().size(); ++k) {
             const std::string room = v.room_prefix + std::to_string(k);

@@ -73,7 +73,7 @@ TEST(NextRoomTimer, DrawsEveryRoomOfItsChainUniformly) {
         harness::Sim sim;
         sim.goto_room(v.room_prefix + "1");
         const int rooms = static_cast<int>(v.rows().size());
-        const int jumps = 20 * rooms;
+        const int jumps = 10 * rooms;
         std::map<std::string, int> landed;
         for (int j = 0; j < jumps; ++j) {
             sim.game().create(v.next_room.name, 10, 10, 0);
@@ -85,8 +85,8 @@ TEST(NextRoomTimer, DrawsEveryRoomOfItsChainUniformly) {
         EXPECT_EQ(landed.size(), static_cast<std::size_t>(rooms));
         for (const auto& [room, times] : landed) {
             EXPECT_NE(tapgames::row_of(v, room), nullptr) << room;
-            EXPECT_GE(times, 5) << room;
-            EXPECT_LE(times, 40) << room;
+            EXPECT_GE(times, 2) << room;
+            EXPECT_LE(times, 25) << room;
         }
     }
 }

@@ -46,7 +46,7 @@ void draw_balloon(const Frame& f, rt::Colour colour) {
 
     // The shine, upper left, turned along the body.
     cairo_new_path(cr);
-    ellipse_path(cr, cx - rx * 0.6, cy - ry * 0.5, rx * 0.14, ry * 0.09, 60);
+    ellipse_path(cr, cx - rx * 0.68, cy - ry * 0.6, rx * 0.12, ry * 0.08, 55);
     set_colour(cr, rt::white, 0.5);
     cairo_fill(cr);
 }
