@@ -5,6 +5,7 @@
 #include "quizzes/arithmetic/parts.h"
 #include "quizzes/picture/parts.h"
 #include "shell/parts.h"
+#include "tapgames/patterns/parts.h"
 #include "tapgames/tap_games/parts.h"
 
 namespace rooms {
@@ -24,6 +25,7 @@ void for_each_part(Use&& use) {
     use(matching::MatchingParts{});
     use(tapgames::TapGameParts{});
     use(quizzes::QuizParts{});
+    use(tapgames::PatternParts{});
 }
 
 }  // namespace rooms

@@ -1,0 +1,30 @@
+#include "cards/card_sets.h"
+#include "cards/number_words.h"
+#include "tapgames/patterns/pattern_tables.h"
+
+namespace tapgames {
+
+// Each tile shows its number large on the warm card of the phonics letters, so that the
+// top rows of both sequences look alike.
+const std::vector<cards::CardMember>& number_tiles() {
+    static const std::vector<cards::CardMember> tiles = [] {
+        const PatternVariant& numbers = pattern_variants().front();
+        std::vector<cards::CardMember> out;
+        for (int n = numbers.first_item; n <= numbers.last_item; ++n) {
+            const std::string name = numbers.card(n);
+            const std::string art = "bold:" + std::to_string(n) + ":" + numbers.colour(n);
+            out.push_back(
+                {name,
+                 numbers.voice(n),
+                 cards::number_words(n),
+                 cards::word_frames,
+                 &cards::presets::tap_only_card,
+                 {cards::card_picture(name), tile_size, tile_size, tile_size / 2.0, tile_size / 2.0,
+                  1, cards::on_card("draw:card:FFF8E1", art, tile_size, tile_size)}});
+        }
+        return out;
+    }();
+    return tiles;
+}
+
+}  // namespace tapgames
