@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "runtime/colour.h"
+#include "runtime/platform.h"
+
+namespace rt {
+
+// An off-screen surface of the headless platform, kept as pixels (0xAARRGGBB, straight
+// alpha) so that a test can read what was drawn into it. Rectangles and circles cover the
+// pixels whose centres lie inside them; normal blending lays the colour over what is there,
+// subtract takes it away channel by channel, alpha included (c × (1 - s)), as the SDL
+// platform's surfaces do.
+class PixelSurface {
+public:
+    PixelSurface(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // 0 outside the surface.
+    std::uint32_t at(int x, int y) const;
+
+    void clear();  // to transparent
+    void fill_rect(double x1, double y1, double x2, double y2, Colour colour, double alpha,
+                   BlendMode mode);
+    void fill_circle(double x, double y, double radius, Colour colour, double alpha,
+                     BlendMode mode);
+
+private:
+    // The pixels from `left` up to `right` of row y (a row of the surface), clipped to it.
+    void fill_span(int y, int left, int right, Colour colour, double alpha, BlendMode mode);
+    void paint(std::uint32_t& pixel, Colour colour, double alpha, BlendMode mode) const;
+
+    int width_;
+    int height_;
+    std::vector<std::uint32_t> pixels_;
+};
+
+}  // namespace rt
