@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/parts.h"
+#include "colouring/parts.h"
 #include "shell/parts.h"
 
 namespace rooms {
@@ -16,6 +17,7 @@ void for_each_part(Use&& use) {
     use(shell::Parts{});
     use(cards::CardSetParts{});
     use(cards::NumberParts{});
+    use(colouring::ColouringParts{});
 }
 
 }  // namespace rooms
