@@ -23,23 +23,8 @@ std::pair<int, int> covered(double from, double to) {
             static_cast<int>(std::clamp(std::ceil(to - 0.5), -limit, limit))};
 }
 
-}  // namespace
-
-PixelSurface::PixelSurface(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, 0) {}
-
-std::uint32_t PixelSurface::at(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
-        return 0;
-    }
-    return pixels_[static_cast<std::size_t>(y) * width_ + x];
-}
-
-void PixelSurface::clear() {
-    std::fill(pixels_.begin(), pixels_.end(), 0);
-}
-
-void PixelSurface::paint(std::uint32_t& pixel, Colour colour, double alpha, BlendMode mode) const {
+// The pixel with the colour laid over it (normal) or taken away from it (subtract).
+std::uint32_t blended(std::uint32_t pixel, Colour colour, double alpha, BlendMode mode) {
     const double sa = std::clamp(alpha, 0.0, 1.0);
     const std::array<double, 3> source{static_cast<double>(colour.r), static_cast<double>(colour.g),
                                        static_cast<double>(colour.b)};
@@ -63,46 +48,89 @@ void PixelSurface::paint(std::uint32_t& pixel, Colour colour, double alpha, Blen
             out |= byte_of(mixed) << shift;
         }
     }
-    pixel = out;
+    return out;
 }
 
-void PixelSurface::fill_span(int y, int left, int right, Colour colour, double alpha,
-                             BlendMode mode) {
+}  // namespace
+
+std::uint32_t PixelSurface::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return 0;
+    }
+    paint_pending();
+    return pixels_.empty() ? 0 : pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+void PixelSurface::clear() {
+    pending_.clear();
+    pixels_.clear();
+}
+
+void PixelSurface::fill_rect(double x1, double y1, double x2, double y2, Colour colour,
+                             double alpha, BlendMode mode) {
+    note({false, x1, y1, x2, y2, colour, alpha, mode});
+}
+
+void PixelSurface::fill_circle(double x, double y, double radius, Colour colour, double alpha,
+                               BlendMode mode) {
+    note({true, x, y, radius, 0, colour, alpha, mode});
+}
+
+void PixelSurface::note(const Shape& shape) {
+    if (pending_.size() >= max_pending) {
+        paint_pending();  // a long session keeps its memory bounded
+    }
+    pending_.push_back(shape);
+}
+
+void PixelSurface::paint_pending() const {
+    if (pending_.empty()) {
+        return;
+    }
+    if (pixels_.empty()) {
+        pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
+    }
+    for (const Shape& s : pending_) {
+        s.circle ? paint_circle(s) : paint_rect(s);
+    }
+    pending_.clear();
+}
+
+void PixelSurface::fill_span(int y, int left, int right, const Shape& s) const {
     left = std::max(left, 0);
     right = std::min(right, width_);
     if (left >= right) {
         return;
     }
     std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * width_;
-    if (mode == BlendMode::normal && alpha >= 1) {
+    if (s.mode == BlendMode::normal && s.alpha >= 1) {
         // Opaque paint replaces what is there: the common case, kept cheap.
-        const std::uint32_t packed =
-            0xff000000u | std::uint32_t{colour.r} << 16 | std::uint32_t{colour.g} << 8 | colour.b;
+        const std::uint32_t packed = 0xff000000u | std::uint32_t{s.colour.r} << 16 |
+                                     std::uint32_t{s.colour.g} << 8 | s.colour.b;
         std::fill(row + left, row + right, packed);
         return;
     }
     for (int x = left; x < right; ++x) {
-        paint(row[x], colour, alpha, mode);
+        row[x] = blended(row[x], s.colour, s.alpha, s.mode);
     }
 }
 
-void PixelSurface::fill_rect(double x1, double y1, double x2, double y2, Colour colour,
-                             double alpha, BlendMode mode) {
-    const auto [left, right] = covered(std::min(x1, x2), std::max(x1, x2));
-    const auto [top, bottom] = covered(std::min(y1, y2), std::max(y1, y2));
+void PixelSurface::paint_rect(const Shape& s) const {
+    const auto [left, right] = covered(std::min(s.a, s.c), std::max(s.a, s.c));
+    const auto [top, bottom] = covered(std::min(s.b, s.d), std::max(s.b, s.d));
     for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y) {
-        fill_span(y, left, right, colour, alpha, mode);
+        fill_span(y, left, right, s);
     }
 }
 
-void PixelSurface::fill_circle(double cx, double cy, double radius, Colour colour, double alpha,
-                               BlendMode mode) {
-    const auto [top, bottom] = covered(cy - radius, std::nextafter(cy + radius, cy + radius + 1));
+void PixelSurface::paint_circle(const Shape& s) const {
+    const double r = s.c;
+    const auto [top, bottom] = covered(s.b - r, std::nextafter(s.b + r, s.b + r + 1));
     for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y) {
-        const double dy = y + 0.5 - cy;
-        const double half = std::sqrt(std::max(0.0, radius * radius - dy * dy));
-        const auto [left, right] = covered(cx - half, std::nextafter(cx + half, cx + half + 1));
-        fill_span(y, left, right, colour, alpha, mode);
+        const double dy = y + 0.5 - s.b;
+        const double half = std::sqrt(std::max(0.0, r * r - dy * dy));
+        const auto [left, right] = covered(s.a - half, std::nextafter(s.a + half, s.a + half + 1));
+        fill_span(y, left, right, s);
     }
 }
 

@@ -12,10 +12,11 @@ namespace rt {
 // alpha) so that a test can read what was drawn into it. Rectangles and circles cover the
 // pixels whose centres lie inside them; normal blending lays the colour over what is there,
 // subtract takes it away channel by channel, alpha included (c × (1 - s)), as the SDL
-// platform's surfaces do.
+// platform's surfaces do. The shapes are only noted as they come and laid into the pixels
+// when a pixel is first read after them, so that tests that never read cost next to nothing.
 class PixelSurface {
 public:
-    PixelSurface(int width, int height);
+    PixelSurface(int width, int height) : width_(width), height_(height) {}
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -29,13 +30,30 @@ public:
                      BlendMode mode);
 
 private:
+    struct Shape {
+        bool circle;
+        double a;  // a rectangle's corners (a, b) and (c, d); a circle's centre and radius c
+        double b;
+        double c;
+        double d;
+        Colour colour;
+        double alpha;
+        BlendMode mode;
+    };
+
+    static constexpr std::size_t max_pending = 1 << 16;
+
+    void note(const Shape& shape);
+    void paint_pending() const;
+    void paint_rect(const Shape& s) const;
+    void paint_circle(const Shape& s) const;
     // The pixels from `left` up to `right` of row y (a row of the surface), clipped to it.
-    void fill_span(int y, int left, int right, Colour colour, double alpha, BlendMode mode);
-    void paint(std::uint32_t& pixel, Colour colour, double alpha, BlendMode mode) const;
+    void fill_span(int y, int left, int right, const Shape& s) const;
 
     int width_;
     int height_;
-    std::vector<std::uint32_t> pixels_;
+    mutable std::vector<std::uint32_t> pixels_;  // empty while all are transparent
+    mutable std::vector<Shape> pending_;
 };
 
 }  // namespace rt

@@ -6,14 +6,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "colouring/palette.h"
 #include "runtime/sdl/sdl_handle.h"
+#include "tests/harness/run_command.h"
 
 namespace {
 
@@ -43,21 +42,8 @@ at 28 release
 run 32
 )";
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
-
-Outcome run_command(const std::string& command) {
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    Outcome result;
-    std::array<char, 4096> buf{};
-    while (pipe != nullptr && std::fgets(buf.data(), buf.size(), pipe) != nullptr) {
-        result.output += buf.data();
-    }
-    result.status = pipe != nullptr ? pclose(pipe) : -1;
-    return result;
-}
+using harness::Outcome;
+using harness::run_command;
 
 class ColouringSnapshot : public testing::TestWithParam<const char*> {
 protected:

@@ -51,6 +51,15 @@ TEST_F(HeadlessSurface, SubtractingWhiteLeavesTransparencyAndNormalBlendingLaysC
     EXPECT_EQ(at(30, 25), 0u);
 }
 
+TEST_F(HeadlessSurface, ALongRunOfShapesBeforeAnyReadLandsInOrder) {
+    r.surface_set_target(canvas);
+    for (int i = 0; i < 100'000; ++i) {
+        r.fill_circle(i % 100 + 0.5, 10.5, 0.4, i % 2 == 0 ? red : rt::white, 1);
+    }
+    EXPECT_EQ(at(98, 10), opaque_red);
+    EXPECT_EQ(at(99, 10), 0xffffffffu);
+}
+
 TEST_F(HeadlessSurface, ASurfaceThatCannotBeMadeIsNoneAndCallsOnNoneAreCounted) {
     platform.refuse_surfaces(true);
     EXPECT_EQ(r.surface_create(10, 10), 0);
