@@ -27,7 +27,14 @@ TEST_F(Pad, TheFirstPadStartsWithTheDefaultBrushAndItsFourTools) {
         EXPECT_LT(tool.depth, pad().depth) << tools[i] << " stands in front of the paint";
         EXPECT_GT(tool.depth, sim->only("obj_coloring_out_1").depth) << tools[i];
     }
-    step_to(1);  // the first drawn frame shows each tool where it belongs
+    EXPECT_EQ(pad().canvas(), 0) << "no canvas before the first drawing";
+    EXPECT_EQ(sim->platform().surface_count(), 0);
+    step_to(1);  // the first drawn frame: a blank canvas, and each tool where it belongs
+    ASSERT_TRUE(sim->game().renderer().surface_exists(pad().canvas()));
+    EXPECT_EQ(sim->platform().surface_count(), 1);
+    for (int y = 0; y < 1080; y += 60) {
+        for (int x = 0; x < 1750; x += 50) ASSERT_EQ(pixel(x, y), 0u) << x << ", " << y;
+    }
     EXPECT_EQ(x_of("obj_brush_medium"), current_x);
     for (const char* t : {"obj_brush_small", "obj_brush_large", "obj_erase"}) {
         EXPECT_EQ(x_of(t), back_x) << t;
