@@ -19,9 +19,6 @@ struct PaletteStrip {
     std::optional<int> step(const rt::Pointer& pointer, double w, double h);
     // Every cell, also those outside the room.
     void draw(rt::Renderer& out, double w) const;
-    // The first cell whose box holds the point, edges included (the upper one on the line
-    // between two); none beside the strip or past its last cell.
-    std::optional<int> cell_at(double x, double y, double w) const;
 
     double scroll = 0;
     double mouse_start = 0;   // the pointer's y in the current (or last) hold's first frame here
@@ -30,6 +27,9 @@ struct PaletteStrip {
     double travel = 0;        // how far the current hold moved from mouse_start in the strip
 
 private:
+    // The first cell whose box holds the point, edges included (the upper one on the line
+    // between two); none beside the strip or past its last cell.
+    std::optional<int> cell_at(double x, double y, double w) const;
     std::optional<int> tap(const rt::Pointer& pointer, double w, double h);
     void start_hold(double y);
 };
