@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/parts.h"
+#include "colouring/parts.h"
 #include "matching/parts.h"
 #include "quizzes/arithmetic/parts.h"
 #include "quizzes/picture/parts.h"
@@ -26,6 +27,7 @@ void for_each_part(Use&& use) {
     use(tapgames::TapGameParts{});
     use(quizzes::QuizParts{});
     use(tapgames::PatternParts{});
+    use(colouring::ColouringParts{});
 }
 
 }  // namespace rooms

@@ -30,6 +30,7 @@ public:
     virtual void fill_circle(double x, double y, double radius, Colour colour, double alpha) = 0;
     virtual void set_blend(BlendMode mode) = 0;
 
+    // 0 (none) when the surface cannot be made.
     virtual SurfaceId surface_create(int width, int height) = 0;
     // A surface may be lost by the platform at any time (as GPU memory can be).
     virtual bool surface_exists(SurfaceId surface) const = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/headless/pixel_surface.h"
 #include "runtime/local_ads.h"
 #include "runtime/platform.h"
 
@@ -12,7 +13,8 @@ namespace rt {
 
 // The test platform: no window, no audio device, no clock. Input comes with each frame
 // from whoever drives it (a test, the replay tool), time is the frame number, sounds last the
-// frames the sound list gives them, and the drawing is counted rather than shown.
+// frames the sound list gives them, and the drawing is counted rather than shown; off-screen
+// surfaces keep their pixels.
 class HeadlessPlatform final : public Platform, Renderer, AudioOut, System {
 public:
     Renderer& renderer() override { return *this; }
@@ -23,27 +25,36 @@ public:
 
     std::int64_t micros(std::int64_t frame) const override { return frame * 1'000'000 / 60; }
 
-    // Renderer: counts what a frame draws.
-    void begin_frame() override { draws_ = 0; }
+    // Renderer: counts what a frame draws. Rectangles and circles drawn into an off-screen
+    // surface land in its pixels; pictures are only counted.
+    void begin_frame() override { draws_ = circles_ = 0; }
     void draw_picture(const Picture&, int, double, double, double, double, double, Colour,
                       double) override {
         ++draws_;
     }
-    void fill_rect(double, double, double, double, Colour, double) override { ++draws_; }
-    void fill_circle(double, double, double, Colour, double) override { ++draws_; }
-    void set_blend(BlendMode) override {}
+    void fill_rect(double x1, double y1, double x2, double y2, Colour colour,
+                   double alpha) override;
+    void fill_circle(double x, double y, double radius, Colour colour, double alpha) override;
+    void set_blend(BlendMode mode) override { blend_ = mode; }
     SurfaceId surface_create(int width, int height) override;
     bool surface_exists(SurfaceId surface) const override { return surfaces_.contains(surface); }
-    void surface_free(SurfaceId surface) override { surfaces_.erase(surface); }
-    void surface_clear(SurfaceId) override {}
-    void surface_set_target(SurfaceId) override {}
-    void surface_reset_target() override {}
-    void draw_surface(SurfaceId, double, double) override { ++draws_; }
+    void surface_free(SurfaceId surface) override;
+    void surface_clear(SurfaceId surface) override;
+    void surface_set_target(SurfaceId surface) override;
+    void surface_reset_target() override { target_ = nullptr; }
+    void draw_surface(SurfaceId surface, double, double) override;
     void end_frame(int, int) override {}
     int draws_last_frame() const { return draws_; }
+    int circles_last_frame() const { return circles_; }
     // As a GPU may drop its memory: every surface is gone.
-    void lose_surfaces() { surfaces_.clear(); }
+    void lose_surfaces();
     int surface_count() const { return static_cast<int>(surfaces_.size()); }
+    // A pixel of a surface, 0xAARRGGBB with straight alpha; 0 outside it or for no surface.
+    std::uint32_t surface_pixel(SurfaceId surface, int x, int y) const;
+    // While refused, no surface can be made (surface_create gives 0), as when memory is short.
+    void refuse_surfaces(bool refuse) { refuse_surfaces_ = refuse; }
+    // Calls that named a surface that does not exist: cleared, drawn into, shown or freed.
+    int stray_surface_calls() const { return stray_surface_calls_; }
 
     // AudioOut
     void start(int, const Sound&) override {}
@@ -59,10 +70,17 @@ public:
     const std::vector<std::string>& debug_lines() const { return debug_lines_; }
 
 private:
+    PixelSurface* found(SurfaceId surface);
+
     LocalAds ads_;
-    std::map<SurfaceId, std::pair<int, int>> surfaces_;
+    std::map<SurfaceId, PixelSurface> surfaces_;
+    PixelSurface* target_ = nullptr;  // nullptr: the screen
+    BlendMode blend_ = BlendMode::normal;
     SurfaceId next_surface_ = 1;
+    bool refuse_surfaces_ = false;
+    int stray_surface_calls_ = 0;
     int draws_ = 0;
+    int circles_ = 0;
     std::vector<std::string> debug_lines_;
 };
 

@@ -111,7 +111,11 @@ SurfaceId SdlRenderer::surface_create(int width, int height) {
         return 0;
     }
     const SurfaceId id = next_surface_++;
-    surfaces_.emplace(id, Surface{Canvas(width, height), nullptr});
+    try {
+        surfaces_.emplace(id, Surface{Canvas(width, height), nullptr});
+    } catch (const std::runtime_error&) {
+        return 0;  // no memory for its pixels: there is none, as for a bad size
+    }
     return id;
 }
 

@@ -3,8 +3,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -12,26 +10,14 @@
 
 #include "build_settings.h"
 #include "runtime/sdl/sdl_handle.h"
+#include "tests/harness/run_command.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
-
-Outcome run_command(const std::string& command) {
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    Outcome result;
-    std::array<char, 4096> buf{};
-    while (pipe != nullptr && std::fgets(buf.data(), buf.size(), pipe) != nullptr) {
-        result.output += buf.data();
-    }
-    result.status = pipe != nullptr ? pclose(pipe) : -1;
-    return result;
-}
+using harness::Outcome;
+using harness::run_command;
 
 std::string test_name() {
     return testing::UnitTest::GetInstance()->current_test_info()->name();

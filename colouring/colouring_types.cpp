@@ -1,0 +1,34 @@
+#include "colouring/notepad.h"
+#include "colouring/page_table.h"
+#include "colouring/parts.h"
+#include "colouring/settings_reset.h"
+#include "colouring/tool_buttons.h"
+#include "runtime/family.h"
+#include "shell/picture_object.h"
+
+namespace colouring {
+
+std::vector<rt::ObjectType> ColouringParts::types() {
+    std::vector<std::string> tools;
+    for (const BrushMember& m : brush_members()) tools.push_back(m.name);
+    tools.push_back(eraser_type);
+
+    std::vector<rt::ObjectType> types{
+        rt::plain_type<Notepad>("obj_notepad", {.depth = -10, .creates = tools}),
+        rt::plain_type<SettingsReset>("obj_settings"),
+        rt::plain_type<EraserButton>(eraser_type, {.picture = eraser_picture}),
+    };
+    for (auto& t : rt::family_types<BrushButton>(brush_members(), [](const BrushMember& m) {
+             return rt::ObjectType{.picture = m.picture};
+         })) {
+        types.push_back(std::move(t));
+    }
+    // The page outlines only show their pictures, in front of the paint.
+    for (const ColouringPage& page : colouring_pages()) {
+        types.push_back(rt::plain_type<shell::PictureObject>(
+            page.outline, {.picture = page.picture(), .depth = -50}));
+    }
+    return types;
+}
+
+}  // namespace colouring
