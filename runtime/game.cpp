@@ -231,7 +231,11 @@ void Game::start_room(int index) {
     record("room", room_name());
     const RoomDef& room = catalogue_.rooms[static_cast<std::size_t>(index)];
     for (const Placement& placement : room.placements) {
-        spawn(type_id(placement.type), placement.x, placement.y, placement.depth, &placement);
+        // A long-lived instance is made once: coming back to its room must not double it.
+        const TypeId type = type_id(placement.type);
+        if (!placement.persistent || count(type, Match::exact) == 0) {
+            spawn(type, placement.x, placement.y, placement.depth, &placement);
+        }
     }
     const std::size_t existing = instances_.size();
     for (std::size_t i = 0; i < existing; ++i) {
