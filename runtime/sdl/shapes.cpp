@@ -33,10 +33,16 @@ SDL_Color sdl_colour(Colour colour, double alpha) {
     return {colour.r, colour.g, colour.b, a};
 }
 
+int clamped_int(double value, int lowest, int highest) {
+    if (!(value >= lowest)) {
+        return lowest;
+    }
+    return value > highest ? highest : static_cast<int>(value);
+}
+
 Triangles circle_triangles(double x, double y, double radius, SDL_Color colour) {
     // About one edge every 4 units of rim, so a large circle stays round.
-    const int edges =
-        std::clamp(static_cast<int>(std::ceil(2 * std::numbers::pi * radius / 4)), 12, 256);
+    const int edges = clamped_int(std::ceil(2 * std::numbers::pi * radius / 4), 12, 256);
     Triangles t;
     t.vertices.reserve(static_cast<std::size_t>(edges) + 1);
     t.vertices.push_back({{static_cast<float>(x), static_cast<float>(y)}, colour, {0, 0}});

@@ -25,6 +25,10 @@ PicturePlacement place_picture(const Picture& picture, int frame, double x, doub
 
 SDL_Color sdl_colour(Colour colour, double alpha);
 
+// A number held within [lowest, highest] and made whole, so that no drawing, however far
+// off, turns into an int too small for it; not a number counts as `lowest`.
+int clamped_int(double value, int lowest, int highest);
+
 // A filled circle as triangles for SDL_RenderGeometry.
 struct Triangles {
     std::vector<SDL_Vertex> vertices;

@@ -164,6 +164,23 @@ TEST_P(SdlRendererTest, ASurfaceAndPicturesOutliveALostGpuDevice) {
     EXPECT_EQ(pixel(275, 25), blue);
 }
 
+TEST_P(SdlRendererTest, ShapesFarOffASurfaceLeaveItAsItWas) {
+    const rt::SurfaceId canvas = r().surface_create(100, 100);
+    r().surface_set_target(canvas);
+    for (const double far : {1e10, -1e12, 1e300}) {
+        r().fill_circle(far, 50, 30, blue, 1);
+        r().fill_circle(far, far, far, blue, 1);
+        r().fill_rect(far, far, 2 * far, 3 * far, blue, 1);
+    }
+    r().fill_circle(50, 50, 20, red, 1);
+    r().surface_reset_target();
+    r().begin_frame();
+    r().draw_surface(canvas, 0, 0);
+    r().end_frame(1920, 1080);
+    EXPECT_EQ(pixel(50, 50), red);
+    EXPECT_EQ(pixel(150, 50), rt::white);
+}
+
 TEST_P(SdlRendererTest, TheRoomIsLetterboxedAndThePointerIsInRoomUnits) {
     platform.reset();
     platform.emplace(rt::SdlSettings{.assets = make_assets(), .width = 1000, .height = 1000});
