@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -12,13 +13,17 @@
 
 namespace {
 
-std::string run_replay(const std::string& script_text, int* status = nullptr) {
+// Runs the tool on the script, its output taken through `then` (a pipe's further end) when
+// given; a tool that would hang is ended after a minute.
+std::string run_replay(const std::string& script_text, int* status = nullptr,
+                       const std::string& then = "") {
     // ctest runs each test in its own process, side by side: one script file per test.
     const std::string path = testing::TempDir() +
                              testing::UnitTest::GetInstance()->current_test_info()->name() +
                              ".script";
     std::ofstream(path) << script_text;
-    const std::string command = std::string(REPLAY_PATH) + " " + path + " 2>&1";
+    const std::string command =
+        "timeout 60 " + std::string(REPLAY_PATH) + " " + path + " 2>&1" + then;
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     std::array<char, 4096> buf{};
@@ -59,8 +64,10 @@ run 154
 )");
     EXPECT_EQ(without_ids(out), std::string(R"(0 room rm_title
 0 ad initialize
-0 ad banner_unit )") + build_settings::banner_id + R"(
-0 ad interstitial_unit )" + build_settings::interstitial_id + R"(
+0 ad banner_unit )") + build_settings::banner_id +
+                                    R"(
+0 ad interstitial_unit )" + build_settings::interstitial_id +
+                                    R"(
 0 ad child_directed 1
 1 debug Admob: {"event":"initialize","type":"AdMob"}
 1 ad load_interstitial
@@ -93,6 +100,37 @@ at 155 dump obj_menu_rate_btn
     EXPECT_NE(without_ids(out).find("155 inst obj_menu_rate_btn ID 96 96 0.96 1.04 0 0 0\n"),
               std::string::npos)
         << out;
+}
+
+// Seconds that `run` takes.
+template <class Run>
+double seconds_of(Run&& run) {
+    const auto started = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+TEST(Replay, ALongScriptRunsInTimeThatGrowsWithItsLength) {
+    std::string script = "seed 1\n";
+    constexpr int lines = 160'000;  // one a frame: 44 minutes of the app
+    for (int f = 1; f <= lines; ++f) {
+        script += "at " + std::to_string(f) + " move " + std::to_string(100 + f % 1000) + " 500\n";
+    }
+    std::string out;
+    const double took = seconds_of([&] { out = run_replay(script); });
+    EXPECT_LT(took, 20) << "each frame looks up only its own lines";
+    EXPECT_EQ(out.rfind("0 room rm_title\n", 0), 0u) << out;
+    EXPECT_NE(out.find("150 room rm_main\n"), std::string::npos) << out;
+}
+
+TEST(Replay, EachLineIsWrittenAsItHappens) {
+    // The app would run on for 19 days of frames, but the first line is out at once: the other end
+    // of the pipe takes it and closes, and the tool ends at its next line.
+    std::string out;
+    const double took =
+        seconds_of([&] { out = run_replay("run 100000000\n", nullptr, " | head -n 1"); });
+    EXPECT_EQ(out, "0 room rm_title\n");
+    EXPECT_LT(took, 20);
 }
 
 TEST(Replay, BadScriptsAreRefusedWithTheirLine) {
@@ -129,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ParseCase{"# only a comment\n\nrun 5\n", ""},
                     ParseCase{"at 3 press 1.5 -2\nat 3 release\nat 4 move 5 6 # drag\n", ""},
                     ParseCase{"at 3 press 1\n", "line 1: expected y"},
-                    ParseCase{"at 0 release\n", "line 1: input goes to loop frames, which start at 1"},
+                    ParseCase{"at 0 release\n",
+                              "line 1: input goes to loop frames, which start at 1"},
                     ParseCase{"run\n", "line 1: expected a frame number"},
                     ParseCase{"seed 1\nat 2 goto\n", "line 2: expected a room"},
                     ParseCase{"at 2 release now\n", "line 1: unexpected 'now'"},
