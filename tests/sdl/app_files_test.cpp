@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +65,25 @@ TEST(Snapshot, ARoomThatDoesNotExistIsRefused) {
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.output.find("no room named rm_nowhere"), std::string::npos) << r.output;
 }
+
+class SnapshotSignal : public testing::TestWithParam<const char*> {};
+
+TEST_P(SnapshotSignal, EndsTheToolWithoutAPicture) {
+    const std::string script = testing::TempDir() + "forever_" + GetParam() + ".script";
+    std::ofstream(script) << "run 100000000\n";  // far more frames than the test waits for
+    const std::string out = testing::TempDir() + "forever_" + GetParam() + ".png";
+    fs::remove(out);
+    // The signal comes after a second; should the tool not end, it is killed 20 s later.
+    const auto started = std::chrono::steady_clock::now();
+    const Outcome r = run_command(std::string("timeout --preserve-status -k 20 -s ") + GetParam() +
+                                  " 1 " + SNAPSHOT_PATH + " rm_title 1 " + out + " " + script);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(15));
+    EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 1) << r.output;
+    EXPECT_NE(r.output.find("snapshot: asked to stop in frame "), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(out));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SnapshotSignal, testing::Values("INT", "TERM"));
 
 // A copy of the cooked folder (as links) with one file taken away or spoilt.
 fs::path assets_with(const std::string& broken, const std::string& content) {

@@ -92,6 +92,13 @@ int run(const Request& r) {
     std::size_t next = 0;
     const auto due = [&] { return std::max(watch.started() + r.frame, r.script.run_to); };
     while (watch.started() < 0 || game.frame() < due()) {
+        // SDL turns SIGINT and SIGTERM into a request to quit, seen as the frame's events
+        // are pumped.
+        if (platform.quit_requested()) {
+            std::cerr << "snapshot: asked to stop in frame " << game.frame()
+                      << "; no picture written\n";
+            return 1;
+        }
         if (game.ended() || !watch.errors().empty()) {
             std::cerr << "snapshot: the app "
                       << (game.ended() ? "ended" : "reported: " + watch.errors().front())
