@@ -1,10 +1,12 @@
 // The replay tool's output is a contract that other checks read: its lines are compared
 // here exactly.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -13,17 +15,14 @@
 
 namespace {
 
-// Runs the tool on the script, its output taken through `then` (a pipe's further end) when
-// given; a tool that would hang is ended after a minute.
-std::string run_replay(const std::string& script_text, int* status = nullptr,
-                       const std::string& then = "") {
+// Runs the tool on the script; one that would hang is ended after a minute.
+std::string run_replay(const std::string& script_text, int* status = nullptr) {
     // ctest runs each test in its own process, side by side: one script file per test.
     const std::string path = testing::TempDir() +
                              testing::UnitTest::GetInstance()->current_test_info()->name() +
                              ".script";
     std::ofstream(path) << script_text;
-    const std::string command =
-        "timeout 60 " + std::string(REPLAY_PATH) + " " + path + " 2>&1" + then;
+    const std::string command = "timeout 60 " + std::string(REPLAY_PATH) + " " + path + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     std::array<char, 4096> buf{};
@@ -124,12 +123,24 @@ TEST(Replay, ALongScriptRunsInTimeThatGrowsWithItsLength) {
 }
 
 TEST(Replay, EachLineIsWrittenAsItHappens) {
-    // The app would run on for 19 days of frames, but the first line is out at once: the other end
-    // of the pipe takes it and closes, and the tool ends at its next line.
-    std::string out;
-    const double took =
-        seconds_of([&] { out = run_replay("run 100000000\n", nullptr, " | head -n 1"); });
-    EXPECT_EQ(out, "0 room rm_title\n");
+    const std::string path = testing::TempDir() + "forever.script";
+    std::ofstream(path) << "run 100000000\n";  // 19 days of frames
+    // The shell says the tool's process id, then becomes the tool, ended after a minute.
+    const std::string command =
+        "sh -c 'echo $$; exec timeout 60 " + std::string(REPLAY_PATH) + " " + path + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::array<char, 256> line{};
+    ASSERT_NE(std::fgets(line.data(), line.size(), pipe), nullptr);
+    const pid_t tool = std::atoi(line.data());
+    // Had the tool kept its lines in a buffer, they would come only as it ended.
+    std::string first;
+    const double took = seconds_of([&] {
+        if (std::fgets(line.data(), line.size(), pipe) != nullptr) first = line.data();
+    });
+    kill(tool, SIGTERM);
+    pclose(pipe);
+    EXPECT_EQ(first, "0 room rm_title\n");
     EXPECT_LT(took, 20);
 }
 
