@@ -64,18 +64,28 @@ void ShapeExampleCard::on_room_end() {
 }
 
 std::vector<rt::ObjectType> shape_example_types() {
+    std::vector<std::string> cards;
+    for (const ShapeExampleMember& m : shape_example_members()) {
+        cards.push_back(m.name);
+    }
     std::vector<rt::ObjectType> types{
         {.name = "obj_shapes_example_ctrl",
-         .make = [] { return std::make_unique<ShapeExampleController>(); }},
+         .make = [] { return std::make_unique<ShapeExampleController>(); },
+         .creates = cards},
         {.name = "obj_shapes_example_bg_front",
          .make = [] { return std::make_unique<ShapeExamplePanel>(); },
          .picture = "spr_shapes_example_bg_front"},
     };
     for (const ShapeExampleMember& m : shape_example_members()) {
+        std::vector<std::string> things;
+        for (const ExampleThing& thing : m.things) {
+            things.push_back(thing.card->name);
+        }
         types.push_back({.name = m.name,
                          .make = [&m] { return std::make_unique<ShapeExampleCard>(m); },
                          .picture = card_picture(m.name),
-                         .sounds = {m.sound}});
+                         .sounds = {m.sound},
+                         .creates = things});
     }
     for (const CardMember& thing : example_things()) {
         types.push_back(card_type(thing));

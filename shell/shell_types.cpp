@@ -14,15 +14,21 @@ namespace shell {
 namespace {
 template <class T>
 rt::ObjectType plain(const char* name, std::vector<std::string> sounds = {}) {
-    return {.name = name, .make = [] { return std::make_unique<T>(); }, .sounds = std::move(sounds)};
+    return {
+        .name = name, .make = [] { return std::make_unique<T>(); }, .sounds = std::move(sounds)};
 }
 }  // namespace
 
 std::vector<rt::ObjectType> shell_types() {
     std::vector<rt::ObjectType> types{
         plain<TitleTimer>("obj_title_next_room", {"snd_hi_kids"}),
-        plain<Carousel>("obj_menu"),
-        plain<MenuBox>("obj_boxes", {"snd_button"}),
+        {.name = "obj_menu",
+         .make = [] { return std::make_unique<Carousel>(); },
+         .creates = {"obj_boxes"}},
+        {.name = "obj_boxes",
+         .make = [] { return std::make_unique<MenuBox>(); },
+         .sounds = {"snd_button"},
+         .draws = {"spr_box_{room}"}},
         plain<ScrollMemory>("obj_save"),
         plain<AdMob>("admob"),
         plain<ShowInterstitial>("obj_show_int_ad"),

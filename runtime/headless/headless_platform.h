@@ -11,8 +11,8 @@
 namespace rt {
 
 // The test platform: no window, no audio device, no clock. Input comes with each frame
-// from whoever drives it (a test, the replay tool), time is the frame number, sounds last the frames the sound list gives them, and the
-// drawing is counted rather than shown.
+// from whoever drives it (a test, the replay tool), time is the frame number, sounds last
+// the frames the sound list gives them, and the drawing is counted rather than shown.
 class HeadlessPlatform final : public Platform, Renderer, AudioOut, System {
 public:
     Renderer& renderer() override { return *this; }
@@ -21,14 +21,16 @@ public:
     System& system() override { return *this; }
     LocalAds& local_ads() { return ads_; }
 
-    std::int64_t micros(std::int64_t frame) const override {
-        return frame * 1'000'000 / 60;
-    }
+    std::int64_t micros(std::int64_t frame) const override { return frame * 1'000'000 / 60; }
 
-    // Renderer: counts what a frame draws.
+    // Renderer: counts what a frame draws and keeps the pictures it was told to hold.
+    void hold_pictures(const std::vector<const Picture*>& pictures) override { held_ = pictures; }
+    const std::vector<const Picture*>& held_pictures() const { return held_; }
     void begin_frame() override { draws_ = 0; }
     void draw_picture(const Picture&, int, double, double, double, double, double, Colour,
-                      double) override { ++draws_; }
+                      double) override {
+        ++draws_;
+    }
     void fill_rect(double, double, double, double, Colour, double) override { ++draws_; }
     void fill_circle(double, double, double, Colour, double) override { ++draws_; }
     void set_blend(BlendMode) override {}
@@ -60,6 +62,7 @@ public:
 
 private:
     LocalAds ads_;
+    std::vector<const Picture*> held_;
     std::map<SurfaceId, std::pair<int, int>> surfaces_;
     SurfaceId next_surface_ = 1;
     int draws_ = 0;

@@ -25,6 +25,7 @@ public:
     // False where the renderer cannot blend by subtracting; off-screen surfaces always can.
     bool subtracts_on_screen() const { return subtract_ != SDL_BLENDMODE_INVALID; }
 
+    void hold_pictures(const std::vector<const Picture*>& /*pictures*/) override {}
     void begin_frame() override;
     void draw_picture(const Picture& picture, int frame, double x, double y, double xscale,
                       double yscale, double angle, Colour tint, double alpha) override;
