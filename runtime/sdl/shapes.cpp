@@ -6,12 +6,10 @@
 
 namespace rt {
 
-PicturePlacement place_picture(const Picture& picture, int frame, double x, double y, double xscale,
+PicturePlacement place_picture(const Picture& picture, double x, double y, double xscale,
                                double yscale, double angle) {
-    const int frames = std::max(1, picture.frames);
-    const int k = ((frame % frames) + frames) % frames;
     PicturePlacement p;
-    p.source = {k * picture.width, 0, picture.width, picture.height};
+    p.source = {0, 0, picture.width, picture.height};
     const double w = std::abs(xscale) * picture.width;
     const double h = std::abs(yscale) * picture.height;
     // Mirrored, the origin lies as far from the other edge.

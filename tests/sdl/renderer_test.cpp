@@ -181,6 +181,25 @@ TEST_P(SdlRendererTest, ShapesFarOffASurfaceLeaveItAsItWas) {
     EXPECT_EQ(pixel(150, 50), rt::white);
 }
 
+TEST_P(SdlRendererTest, NoSurfaceIsLargerThanATextureMayBe) {
+    EXPECT_EQ(r().surface_create(rt::max_texture_side + 1, 10), 0);
+    EXPECT_EQ(r().surface_create(10, rt::max_texture_side + 1), 0);
+    EXPECT_NE(r().surface_create(rt::max_texture_side, 10), 0);
+}
+
+TEST_P(SdlRendererTest, APictureWhollyOutsideTheRoomNeedsNoTexture) {
+    const auto frame = [&](double x) {
+        r().begin_frame();
+        r().draw_picture(halves, 0, x, 300, 1, 1, 0, rt::white, 1);
+        r().end_frame(1920, 1080);
+    };
+    frame(-100.5);  // ends left of the room
+    EXPECT_EQ(platform->pictures().usage().texture_bytes, 0u);
+    frame(1900);  // partly inside
+    EXPECT_EQ(platform->pictures().usage().texture_bytes, 100u * 50 * 4);
+    EXPECT_EQ(pixel(1910, 325), red);
+}
+
 TEST_P(SdlRendererTest, TheRoomIsLetterboxedAndThePointerIsInRoomUnits) {
     platform.reset();
     platform.emplace(rt::SdlSettings{.assets = make_assets(), .width = 1000, .height = 1000});
