@@ -114,11 +114,20 @@ void Game::hold(const std::vector<int>& places) {
             held_[static_cast<std::size_t>(place)] = 1;
         }
     }
+    // What the room shows as it starts first, then the rest.
+    std::vector<char> listed(held_.size(), 0);
     std::vector<const Picture*> pictures;
-    for (std::size_t place = 0; place < held_.size(); ++place) {
-        if (held_[place] != 0) {
+    const auto add = [&](std::size_t place) {
+        if (held_[place] != 0 && listed[place] == 0) {
+            listed[place] = 1;
             pictures.push_back(&catalogue_.pictures[place]);
         }
+    };
+    for (const int place : room_pictures_.placed_in(room_)) {
+        add(static_cast<std::size_t>(place));
+    }
+    for (std::size_t place = 0; place < held_.size(); ++place) {
+        add(place);
     }
     platform_.renderer().hold_pictures(pictures);
 }

@@ -23,7 +23,8 @@ public:
     virtual ~Renderer() = default;
 
     // The pictures that the room can draw, given at every room change before the room's
-    // first frame: the renderer readies those it lacks and frees the others.
+    // first frame: the renderer readies those it lacks and frees the others. They come in
+    // the order they are wanted: first those that the room's placed instances show.
     virtual void hold_pictures(const std::vector<const Picture*>& pictures) = 0;
 
     virtual void begin_frame() = 0;

@@ -27,6 +27,7 @@ RoomPictures::RoomPictures(const Catalogue& catalogue) : catalogue_(catalogue) {
         reach_.push_back(reach_of(static_cast<int>(t)));
     }
     rooms_.resize(catalogue.rooms.size());
+    placed_.resize(catalogue.rooms.size());
     for (std::size_t r = 0; r < catalogue.rooms.size(); ++r) {
         std::vector<int>& shown = rooms_[r];
         for (const Placement& placement : catalogue.rooms[r].placements) {
@@ -39,10 +40,12 @@ RoomPictures::RoomPictures(const Catalogue& catalogue) : catalogue_(catalogue) {
                                          : placement.picture;
             if (const int place = lookup(pictures_, own); place >= 0) {
                 shown.push_back(place);
+                placed_[r].push_back(place);
             }
             resolve(reach_[static_cast<std::size_t>(type)], static_cast<int>(r), shown, &problems_);
         }
         sort_unique(shown);
+        sort_unique(placed_[r]);
     }
     std::sort(problems_.begin(), problems_.end());
     problems_.erase(std::unique(problems_.begin(), problems_.end()), problems_.end());

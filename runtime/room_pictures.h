@@ -26,6 +26,11 @@ public:
     const std::vector<int>& of_room(int room) const {
         return rooms_[static_cast<std::size_t>(room)];
     }
+    // What the room's placed instances show when it starts: their placements' pictures, else
+    // their types', in list order.
+    const std::vector<int>& placed_in(int room) const {
+        return placed_[static_cast<std::size_t>(room)];
+    }
     // What an instance of the type can draw in the room, its type's own picture included: a
     // long-lived instance keeps these across room changes.
     std::vector<int> of_type(int type, int room) const;
@@ -49,6 +54,7 @@ private:
     NameIndex pictures_;
     std::vector<Reach> reach_;  // by type
     std::vector<std::vector<int>> rooms_;
+    std::vector<std::vector<int>> placed_;
     std::vector<std::string> problems_;
 };
 

@@ -1,20 +1,16 @@
 #include "runtime/sdl/picture_store.h"
 
-#include <SDL_image.h>
 #include <malloc.h>
 
 #include <algorithm>
 #include <optional>
 
 #include "runtime/sdl/asset_files.h"
+#include "runtime/sdl/png_decode.h"
 
 namespace rt {
 
 namespace {
-
-// How the pixels are held: what the decoder gives for the cooked RGBA files, and what the
-// GL renderers make a texture of as it is, so that a frame is never copied on its way.
-constexpr Uint32 pixel_format = SDL_PIXELFORMAT_RGBA32;
 
 // Decoding is most of what a room change costs; two cores share it while the frame loop
 // goes on, and the loop's own decodes a frame that it must draw and no worker has begun.
@@ -42,7 +38,6 @@ PictureStore::PictureStore(std::filesystem::path asset_dir, const Manifest* mani
     // block is mapped from the system and given back when freed.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
-    IMG_Init(IMG_INIT_PNG);  // the decoder is loaded here once, not by racing workers
     for (int i = 0; i < worker_count(); ++i) {
         workers_.emplace_back([this] { work(); });
     }
@@ -82,13 +77,10 @@ void PictureStore::hold(const std::vector<const Picture*>& pictures) {
             return dropped;
         });
     }
-    // The largest first: they take the longest, and the others fit in beside them.
-    std::vector<const Picture*> by_size = pictures;
-    std::stable_sort(by_size.begin(), by_size.end(), [](const Picture* a, const Picture* b) {
-        return a->width * a->height > b->width * b->height;
-    });
-    for (const Picture* p : by_size) {
+    order_.clear();
+    for (const Picture* p : pictures) {
         entry_of(*p);
+        order_.push_back(p->name);
     }
 }
 
@@ -137,31 +129,16 @@ void PictureStore::work() {
     }
 }
 
-// Reads and decodes the frame's file into pixels of the one format.
+// Reads and decodes the frame's file. Bytes that match the manifest's checksum need no
+// second check by the decoder.
 PictureStore::Done PictureStore::decode(const Job& job) {
-    Done done{job.key, nullptr, ""};
     const CookedBytes read = read_cooked(job.file, job.cooked);
     if (!read.problem.empty()) {
-        done.problem = read.problem;
-        return done;
+        return {job.key, nullptr, read.problem};
     }
-    SdlOwned<SDL_Surface> decoded(
-        IMG_Load_RW(SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1));
-    const Picture& p = job.picture;
-    if (!decoded) {
-        done.problem = std::string("cannot be decoded: ") + IMG_GetError();
-    } else if (decoded->w != p.width || decoded->h != p.height) {
-        done.problem = "is " + std::to_string(decoded->w) + "x" + std::to_string(decoded->h) +
-                       ", not " + std::to_string(p.width) + "x" + std::to_string(p.height);
-    } else if (decoded->format->format == pixel_format) {
-        done.pixels = std::move(decoded);
-    } else {
-        done.pixels.reset(SDL_ConvertSurfaceFormat(decoded.get(), pixel_format, 0));
-    }
-    if (done.problem.empty() && !done.pixels) {
-        done.problem = std::string("cannot be held in memory: ") + SDL_GetError();
-    }
-    return done;
+    DecodedPng png =
+        decode_png(read.bytes, job.picture.width, job.picture.height, job.cooked != nullptr);
+    return {job.key, std::move(png.pixels), png.problem};
 }
 
 void PictureStore::collect() {
@@ -276,7 +253,8 @@ void PictureStore::prepare(SDL_Renderer& renderer, std::chrono::steady_clock::ti
     for (;;) {
         collect();
         bool made = false;
-        for (auto& [name, e] : entries_) {
+        for (const std::string& name : order_) {
+            Entry& e = entries_.at(name);
             for (Frame& f : e.frames) {
                 if (std::chrono::steady_clock::now() >= until) {
                     return;

@@ -21,7 +21,8 @@ namespace rt {
 // The pictures that the room can draw, held while it can. At a room change the frames it
 // lacks are decoded aside, each from its own file, on worker threads, and the others are
 // freed, pixels and textures both, so that memory follows the room and not the rooms
-// visited; the largest are decoded first. Each frame is a texture of its own, none larger
+// visited; they are decoded and made textures in the order the room wants them. Each
+// frame is a texture of its own, none larger
 // than 4096 (catalogue.h). A frame's texture is made between frames, while the frame loop
 // would wait (`prepare`), or when it is first drawn, waiting for its decoding if need be. A file
 // that is damaged or will not decode is named once in the log and its picture is left out: it draws
@@ -99,7 +100,8 @@ private:
     const Manifest* manifest_;
     System& log_;
     std::unordered_map<std::string, Entry> entries_;
-    std::set<std::string> failed_;  // named once for the whole run
+    std::vector<std::string> order_;  // the held pictures, in the order they are wanted
+    std::set<std::string> failed_;    // named once for the whole run
 
     std::mutex mutex_;  // guards what the workers share, below
     std::condition_variable changed_;

@@ -109,15 +109,22 @@ double seconds_of(Run&& run) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
-TEST(Replay, ALongScriptRunsInTimeThatGrowsWithItsLength) {
+// A script of one move a frame, `lines` long.
+std::string moves(int lines) {
     std::string script = "seed 1\n";
-    constexpr int lines = 160'000;  // one a frame: 44 minutes of the app
     for (int f = 1; f <= lines; ++f) {
         script += "at " + std::to_string(f) + " move " + std::to_string(100 + f % 1000) + " 500\n";
     }
+    return script;
+}
+
+TEST(Replay, ItsTimeGrowsInLineWithTheScript) {
+    // Eight times the lines: eight times the time, give or take the start; were every line
+    // looked at in every frame, 64 times.
     std::string out;
-    const double took = seconds_of([&] { out = run_replay(script); });
-    EXPECT_LT(took, 20) << "each frame looks up only its own lines";
+    const double short_run = seconds_of([&] { out = run_replay(moves(20'000)); });
+    const double long_run = seconds_of([&] { out = run_replay(moves(160'000)); });
+    EXPECT_LT(long_run, 20 * short_run) << short_run << " s, then " << long_run << " s";
     EXPECT_EQ(out.rfind("0 room rm_title\n", 0), 0u) << out;
     EXPECT_NE(out.find("150 room rm_main\n"), std::string::npos) << out;
 }
