@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <system_error>
 
 #include "build_settings.h"
 #include "runtime/room_pictures.h"
@@ -36,6 +37,11 @@ namespace {
 constexpr const char* how_to_mend =
     "; build the assets target, or set LN_ASSET_DIR to the folder that holds them";
 
+// The system's words for an error number (the workers read files too: no shared buffer).
+std::string error_text(int number) {
+    return std::error_code(number, std::generic_category()).message();
+}
+
 // What is wrong with a file system entry where a file should be, "" for a regular file.
 std::string kind_problem(mode_t mode) {
     if (S_ISREG(mode)) {
@@ -56,8 +62,7 @@ std::string kind_problem(mode_t mode) {
 // A file found by stat (through links), "" for a regular one.
 std::string stat_problem(const fs::path& file, struct stat& st) {
     if (::stat(file.c_str(), &st) != 0) {
-        return errno == ENOENT ? "is missing"
-                               : std::string("cannot be read: ") + std::strerror(errno);
+        return errno == ENOENT ? "is missing" : "cannot be read: " + error_text(errno);
     }
     return kind_problem(st.st_mode);
 }
@@ -75,11 +80,11 @@ public:
         }
         fd_ = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         if (fd_ < 0) {
-            problem_ = std::string("cannot be opened: ") + std::strerror(errno);
+            problem_ = "cannot be opened: " + error_text(errno);
             return;
         }
         if (::fstat(fd_, &st) != 0) {
-            problem_ = std::string("cannot be read: ") + std::strerror(errno);
+            problem_ = "cannot be read: " + error_text(errno);
             return;
         }
         problem_ = kind_problem(st.st_mode);

@@ -158,7 +158,7 @@ void PictureStore::collect() {
         Entry& e = it->second;
         Frame& frame = e.frames[static_cast<std::size_t>(d.key.second)];
         if (!d.problem.empty()) {
-            fail(e, picture_file(asset_dir_, e.picture, d.key.second).string(), d.problem);
+            fail(e, picture_file(asset_dir_, e.picture, d.key.second).string() + " " + d.problem);
         } else if (!frame.decoded) {
             frame.pixels = std::move(d.pixels);
             frame.decoded = true;
@@ -166,14 +166,13 @@ void PictureStore::collect() {
     }
 }
 
-void PictureStore::fail(Entry& entry, const std::string& file, const std::string& problem) {
+void PictureStore::fail(Entry& entry, const std::string& what) {
     entry.failed = true;
     for (Frame& frame : entry.frames) {
         frame = Frame{};
     }
     failed_.insert(entry.picture.name);
-    log_.debug("error: picture " + entry.picture.name + ": " + file + " " + problem +
-               "; it is left out");
+    log_.debug("error: picture " + entry.picture.name + ": " + what + "; it is left out");
 }
 
 void PictureStore::await(Entry& entry, int frame) {
@@ -222,7 +221,7 @@ PictureStore::Frame* PictureStore::ready_frame(const Picture& picture, int frame
 void PictureStore::make_texture(SDL_Renderer& renderer, Entry& entry, Frame& frame) {
     frame.texture.reset(SDL_CreateTextureFromSurface(&renderer, frame.pixels.get()));
     if (!frame.texture) {
-        fail(entry, entry.picture.name, std::string("cannot be shown: ") + SDL_GetError());
+        fail(entry, std::string("cannot be shown: ") + SDL_GetError());
         return;
     }
     if (!entry.for_surfaces) {

@@ -94,7 +94,8 @@ private:
     void await(Entry& entry, int frame);
     Frame* ready_frame(const Picture& picture, int frame);
     void make_texture(SDL_Renderer& renderer, Entry& entry, Frame& frame);
-    void fail(Entry& entry, const std::string& file, const std::string& problem);
+    // Names the picture once, with what went wrong, and leaves it out.
+    void fail(Entry& entry, const std::string& what);
 
     std::filesystem::path asset_dir_;
     const Manifest* manifest_;
