@@ -16,7 +16,10 @@ SdlAudio::SdlAudio(std::filesystem::path asset_dir, const Manifest* manifest, Sy
 }
 
 SdlAudio::Device SdlAudio::open_device() {
-    if (Mix_OpenAudio(rate, AUDIO_S16SYS, 1, 1024) != 0) {
+    // The recordings' own format, however the device plays: SDL converts as it mixes, and a
+    // recording kept for the run takes no more than its file (at 48 kHz stereo it would take
+    // 4.4 times as much).
+    if (Mix_OpenAudioDevice(rate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
         return {std::string("cannot open the audio device: ") + Mix_GetError()};
     }
     Mix_AllocateChannels(Mixer::voice_count);

@@ -17,7 +17,7 @@ namespace rt {
 
 // AudioOut on SDL2_mixer: 22,050 Hz mono, one mixer channel for each of the runtime's
 // voices. A recording is read from its cooked file when first played, decoded, and kept for
-// the run: all of them together are about 11 MB, less than one room's pictures. One that is
+// the run: all 321 together are 9.2 MB, less than a third of one room's pictures. One that is
 // damaged or will not decode is named once in the log and stays silent. Without an audio
 // device the app runs silent, each sound lasting the frames the sound list gives it.
 class SdlAudio final : public AudioOut {
