@@ -15,11 +15,14 @@ int run() {
     const auto launched = std::chrono::steady_clock::now();
     rt::Catalogue catalogue = rooms::app_catalogue();
     const std::filesystem::path assets = rt::asset_dir();
-    if (rt::DesktopSystem log; !rt::asset_files_ready(catalogue, assets, log)) {
+    rt::DesktopSystem log;
+    std::optional<rt::Manifest> manifest = rt::asset_files_ready(catalogue, assets, log);
+    if (!manifest) {
         return 1;
     }
-    rt::SdlPlatform platform(
-        {.assets = assets, .first_pictures = rt::first_room_pictures(catalogue)});
+    rt::SdlPlatform platform({.assets = assets,
+                              .manifest = std::move(manifest),
+                              .first_pictures = rt::first_room_pictures(catalogue)});
     const auto seed = static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
     rt::Game game(std::move(catalogue), platform, seed);

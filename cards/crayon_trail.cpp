@@ -14,19 +14,35 @@ void CrayonTrail::on_step() {
     }
     if (stroking_) {
         stroke_to(pointer.x, pointer.y);
-    } else {
+    } else if (rt::point_in_box(paper(), pointer.x, pointer.y)) {
         add(pointer.x, pointer.y);
-        stroking_ = true;
     }
+    stroking_ = true;
+    finger_ = {pointer.x, pointer.y};
 }
 
-// Dots from the stroke's last dot to the finger, no farther apart than `spacing`.
+// Where a dot can show: the room, grown by a dot's radius.
+rt::Box CrayonTrail::paper() const {
+    return {-radius, -radius, game().room_width() + radius, game().room_height() + radius};
+}
+
+// Dots along the finger's way since the last frame, no farther apart than `spacing`, over
+// the paper only: however far the finger jumps, a frame stamps at most the paper's diagonal.
 void CrayonTrail::stroke_to(double x, double y) {
-    const Dot from = dots_.empty() ? Dot{x, y} : dots_.back();
-    const double length = std::hypot(x - from.x, y - from.y);
+    const auto part = rt::clip_segment({finger_.x, finger_.y, x, y}, paper());
+    if (!part) {
+        return;
+    }
+    // Coming onto the paper from outside, the stroke starts at its edge with a dot.
+    const bool entered = part->x1 != finger_.x || part->y1 != finger_.y;
+    const double length = std::hypot(part->x2 - part->x1, part->y2 - part->y1);
     const int steps = static_cast<int>(std::ceil(length / spacing));
+    if (entered) {
+        add(part->x1, part->y1);
+    }
     for (int i = 1; i <= steps; ++i) {
-        add(from.x + (x - from.x) * i / steps, from.y + (y - from.y) * i / steps);
+        add(part->x1 + (part->x2 - part->x1) * i / steps,
+            part->y1 + (part->y2 - part->y1) * i / steps);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "runtime/geometry.h"
 #include "runtime/instance.h"
 #include "runtime/platform.h"
 
@@ -34,8 +35,10 @@ public:
 private:
     void add(double x, double y);
     void stroke_to(double x, double y);
+    rt::Box paper() const;
 
     std::vector<Dot> dots_;
+    Dot finger_{};             // where the finger was in the last frame
     std::size_t painted_ = 0;  // dots already in the surface
     rt::SurfaceId surface_ = 0;
     bool stroking_ = false;

@@ -4,6 +4,10 @@
 
 namespace rt {
 
+// No texture is wider or taller than this (a picture's frame, an off-screen surface): the
+// limit of many phones' GPUs.
+inline constexpr int max_texture_side = 4096;
+
 // One entry of the picture list. Size, origin and frames are what the runtime needs for
 // drawing and hit areas; the recipe tells the asset cooker how to make the picture and
 // means nothing to the runtime.

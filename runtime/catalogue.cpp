@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "runtime/room_pictures.h"
+
 namespace rt {
 
 namespace {
@@ -46,7 +48,8 @@ std::vector<std::string> check_catalogue(const Catalogue& catalogue) {
             }
         }
         for (const std::string& picture : type.draws) {
-            if (!pictures.contains(picture)) {
+            // A name built from the room's is checked for each room (room_pictures.h).
+            if (picture.find(room_name_mark) == std::string::npos && !pictures.contains(picture)) {
                 problems.push_back("missing picture " + picture + " drawn by " + type.name);
             }
         }
@@ -61,6 +64,16 @@ std::vector<std::string> check_catalogue(const Catalogue& catalogue) {
             }
         }
     }
+    for (const Picture& picture : catalogue.pictures) {
+        if (picture.width > max_texture_side || picture.height > max_texture_side) {
+            problems.push_back("picture " + picture.name + " has frames of " +
+                               std::to_string(picture.width) + "x" +
+                               std::to_string(picture.height) + ", more than the " +
+                               std::to_string(max_texture_side) + " a texture may be");
+        }
+    }
+    const RoomPictures shown(catalogue);
+    problems.insert(problems.end(), shown.problems().begin(), shown.problems().end());
     for (const RoomDef& room : catalogue.rooms) {
         for (const Placement& placement : room.placements) {
             if (!types.contains(placement.type)) {

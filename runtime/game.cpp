@@ -9,6 +9,7 @@ namespace rt {
 
 Game::Game(Catalogue catalogue, Platform& platform, std::uint64_t seed, Trace* trace)
     : catalogue_(std::move(catalogue)),
+      room_pictures_(catalogue_),
       platform_(platform),
       trace_(trace),
       ads_(platform.ads(), [this](const std::string& op) { record("ad", op); }),
@@ -63,13 +64,16 @@ void Game::report_error(const std::string& text) {
 }
 
 void Game::start() {
+    in_frame_ = true;
     start_room(0);
+    in_frame_ = false;
 }
 
 void Game::step_frame(std::span<const PointerEvent> input) {
     if (ended_) {
         return;
     }
+    in_frame_ = true;
     ++frame_;
     deliver_ad_answers();
     run_countdowns();
@@ -85,6 +89,7 @@ void Game::step_frame(std::span<const PointerEvent> input) {
     }
     mixer_.end_frame(frame_);
     compact();
+    in_frame_ = false;
 }
 
 void Game::deliver_ad_answers() {
@@ -229,9 +234,14 @@ void Game::change_room() {
 void Game::start_room(int index) {
     room_ = index;
     record("room", room_name());
+    hold_room_pictures();
     const RoomDef& room = catalogue_.rooms[static_cast<std::size_t>(index)];
     for (const Placement& placement : room.placements) {
-        spawn(type_id(placement.type), placement.x, placement.y, placement.depth, &placement);
+        // A long-lived instance is made once: coming back to its room must not double it.
+        const TypeId type = type_id(placement.type);
+        if (!placement.persistent || count(type, Match::exact) == 0) {
+            spawn(type, placement.x, placement.y, placement.depth, &placement);
+        }
     }
     const std::size_t existing = instances_.size();
     for (std::size_t i = 0; i < existing; ++i) {

@@ -14,8 +14,10 @@
 #include "runtime/geometry.h"
 #include "runtime/instance.h"
 #include "runtime/mixer.h"
+#include "runtime/name_index.h"
 #include "runtime/platform.h"
 #include "runtime/random.h"
+#include "runtime/room_pictures.h"
 #include "runtime/trace.h"
 #include "runtime/traced_ads.h"
 
@@ -118,7 +120,8 @@ public:
     void debug(const std::string& line);
     bool is_android() const { return platform_.system().is_android(); }
 
-    // Drawing.
+    // Drawing. A picture drawn must be one that the room can draw (room_pictures.h): one it
+    // cannot is reported, once in the room, as a programming error, and drawn all the same.
     Renderer& renderer() { return platform_.renderer(); }
     const Picture* picture(std::string_view name) const;
     void draw_picture(const Picture& picture, int frame, double x, double y, double xscale,
@@ -138,18 +141,16 @@ public:
     }
 
 private:
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
-    using NameMap = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
-
     void report_error(const std::string& text);
     void record(const std::string& kind, const std::string& text, int priority = 0);
     Instance* spawn(TypeId type, double x, double y, double depth, const Placement* placement);
     void start_room(int index);
+    void hold_room_pictures();
+    void hold_made_by_hand(const Instance& instance);
+    // Adds the pictures at these places to the room's and tells the renderer.
+    void hold(const std::vector<int>& places);
+    // The picture's place in the picture list, or -1 when it is not from the list.
+    int picture_place(const Picture& picture) const;
     void change_room();
     void deliver_ad_answers();
     void run_countdowns();
@@ -161,19 +162,24 @@ private:
     bool matches(const Instance& instance, TypeId type, Match match) const;
 
     Catalogue catalogue_;
+    RoomPictures room_pictures_;
     Platform& platform_;
     Trace* trace_;
     TracedAds ads_;
     Mixer mixer_;
     Random random_;
-    NameMap type_ids_;
-    NameMap sound_ids_;
-    NameMap picture_ids_;
-    NameMap room_ids_;
+    NameIndex type_ids_;
+    NameIndex sound_ids_;
+    NameIndex picture_ids_;
+    NameIndex room_ids_;
     std::vector<const Picture*> type_pictures_;
     std::vector<std::vector<TypeId>> collision_types_;
     std::vector<std::vector<TypeId>> descendants_;  // each type with its children, all depths
     std::vector<int> live_count_;
+    // By place in the picture list: whether the room can draw it, and whether a drawing of
+    // it that the room could not was reported in this room.
+    std::vector<char> held_;
+    std::vector<char> reported_;
 
     std::vector<std::unique_ptr<Instance>> instances_;
     int next_id_ = 100001;
@@ -181,6 +187,7 @@ private:
     int pending_room_ = -1;
     std::int64_t frame_ = 0;
     bool ended_ = false;
+    bool in_frame_ = false;  // a room's start or a loop frame is running
     Pointer pointer_;
     std::function<void()> after_step_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> state_;

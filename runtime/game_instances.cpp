@@ -50,6 +50,9 @@ Instance* Game::spawn(TypeId type, double x, double y, double depth, const Place
     }
     instances_.push_back(std::move(made));
     ++live_count_[static_cast<std::size_t>(type)];
+    if (!in_frame_) {
+        hold_made_by_hand(*inst);
+    }
     inst->on_create();
     return inst;
 }

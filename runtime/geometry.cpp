@@ -28,6 +28,40 @@ double box_distance_to_point(const Box& box, double px, double py) {
     return std::hypot(dx, dy);
 }
 
+std::optional<Segment> clip_segment(const Segment& s, const Box& box) {
+    const double dx = s.x2 - s.x1;
+    const double dy = s.y2 - s.y1;
+    if (!std::isfinite(dx) || !std::isfinite(dy)) {
+        return std::nullopt;
+    }
+    // Liang and Barsky: along x1 + t dx, each edge keeps the t for which p t <= q.
+    const std::array<std::array<double, 2>, 4> edges{{{-dx, s.x1 - box.left},
+                                                      {dx, box.right - s.x1},
+                                                      {-dy, s.y1 - box.top},
+                                                      {dy, box.bottom - s.y1}}};
+    double enter = 0;
+    double leave = 1;
+    for (const auto& [p, q] : edges) {
+        if (p == 0) {
+            if (q < 0) {
+                return std::nullopt;  // parallel to the edge and outside it
+            }
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0) {
+            enter = std::max(enter, t);
+        } else {
+            leave = std::min(leave, t);
+        }
+        if (enter > leave) {
+            return std::nullopt;
+        }
+    }
+    return Segment{enter == 0 ? s.x1 : s.x1 + enter * dx, enter == 0 ? s.y1 : s.y1 + enter * dy,
+                   leave == 1 ? s.x2 : s.x1 + leave * dx, leave == 1 ? s.y2 : s.y1 + leave * dy};
+}
+
 std::optional<Box> transformed_box(double w, double h, double xorig, double yorig, double x,
                                    double y, double xscale, double yscale, double angle) {
     if (xscale == 0 || yscale == 0 || w <= 0 || h <= 0) {

@@ -20,6 +20,18 @@ bool boxes_overlap(const Box& a, const Box& b);
 // 0 when the point lies inside the box (edges included).
 double box_distance_to_point(const Box& box, double px, double py);
 
+// A straight line from (x1, y1) to (x2, y2).
+struct Segment {
+    double x1 = 0;
+    double y1 = 0;
+    double x2 = 0;
+    double y2 = 0;
+};
+
+// The part of the segment inside the box, its ends kept exact where they lie inside; none
+// when the segment misses the box or spans more than a double can measure.
+std::optional<Segment> clip_segment(const Segment& segment, const Box& box);
+
 // The hit area of a picture of size w × h with origin (xorig, yorig), scaled about its
 // origin, rotated counter-clockwise by angle degrees and placed at (x, y): the
 // axis-aligned box around the transformed rectangle. A scale of 0 has no area.

@@ -22,7 +22,8 @@ struct ObjectType {
     std::optional<double> depth;             // the depth it takes when created, if its own
     // What a room that holds it may have to draw beyond its own picture: the pictures it
     // draws or takes by name at run time, and the types it creates at run time (by name or
-    // by place), whose own pictures and creations count too.
+    // by place), whose own pictures and creations count too. A name in `draws` may hold
+    // "{room}" for the name of the room it is in (room_pictures.h).
     std::vector<std::string> draws;
     std::vector<std::string> creates;
 };

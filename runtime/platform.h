@@ -22,6 +22,11 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
+    // The pictures that the room can draw, given at every room change before the room's
+    // first frame: the renderer readies those it lacks and frees the others. They come in
+    // the order they are wanted: first those that the room's placed instances show.
+    virtual void hold_pictures(const std::vector<const Picture*>& pictures) = 0;
+
     virtual void begin_frame() = 0;
     virtual void draw_picture(const Picture& picture, int frame, double x, double y, double xscale,
                               double yscale, double angle, Colour tint, double alpha) = 0;
@@ -30,7 +35,8 @@ public:
     virtual void fill_circle(double x, double y, double radius, Colour colour, double alpha) = 0;
     virtual void set_blend(BlendMode mode) = 0;
 
-    // 0 (none) when the surface cannot be made.
+    // 0 (none) when the surface cannot be made: a side is 0 or less, or more than
+    // max_texture_side.
     virtual SurfaceId surface_create(int width, int height) = 0;
     // A surface may be lost by the platform at any time (as GPU memory can be).
     virtual bool surface_exists(SurfaceId surface) const = 0;

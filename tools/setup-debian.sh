@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-ttf-dev
-  libcairo2-dev librsvg2-dev libsndfile1-dev fonts-sil-andika
+  libcairo2-dev librsvg2-dev libsndfile1-dev libpng-dev fonts-sil-andika
   festival festvox-us-slt-hts sox
   xvfb xauth
 )

@@ -28,7 +28,8 @@ void HeadlessPlatform::fill_circle(double x, double y, double radius, Colour col
 }
 
 SurfaceId HeadlessPlatform::surface_create(int width, int height) {
-    if (refuse_surfaces_ || width <= 0 || height <= 0) {
+    if (refuse_surfaces_ || width <= 0 || height <= 0 || width > max_texture_side ||
+        height > max_texture_side) {
         return 0;
     }
     const SurfaceId id = next_surface_++;

@@ -25,8 +25,11 @@ public:
 
     std::int64_t micros(std::int64_t frame) const override { return frame * 1'000'000 / 60; }
 
-    // Renderer: counts what a frame draws. Rectangles and circles drawn into an off-screen
-    // surface land in its pixels; pictures are only counted.
+    // Renderer: counts what a frame draws and keeps the pictures it was told to hold.
+    // Rectangles and circles drawn into an off-screen surface land in its pixels; pictures
+    // are only counted.
+    void hold_pictures(const std::vector<const Picture*>& pictures) override { held_ = pictures; }
+    const std::vector<const Picture*>& held_pictures() const { return held_; }
     void begin_frame() override { draws_ = circles_ = 0; }
     void draw_picture(const Picture&, int, double, double, double, double, double, Colour,
                       double) override {
@@ -73,6 +76,7 @@ private:
     PixelSurface* found(SurfaceId surface);
 
     LocalAds ads_;
+    std::vector<const Picture*> held_;
     std::map<SurfaceId, PixelSurface> surfaces_;
     PixelSurface* target_ = nullptr;  // nullptr: the screen
     BlendMode blend_ = BlendMode::normal;

@@ -1,11 +1,18 @@
 #include "runtime/sdl/asset_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <sstream>
+#include <system_error>
 
 #include "build_settings.h"
+#include "runtime/room_pictures.h"
 
 namespace rt {
 
@@ -17,40 +24,135 @@ fs::path asset_dir() {
                                                 : fs::path(build_settings::asset_dir);
 }
 
-fs::path picture_file(const fs::path& dir, const Picture& picture) {
-    return dir / "pictures" / (picture.name + ".png");
+fs::path picture_file(const fs::path& dir, const Picture& picture, int frame) {
+    return dir / picture_path(picture, frame);
 }
 
 fs::path sound_file(const fs::path& dir, const Sound& sound) {
-    return dir / "sounds" / (sound.name + ".wav");
+    return dir / sound_path(sound);
 }
 
 namespace {
 
-// Reads the first bytes of a file: "" when there, else what is wrong with it.
+constexpr const char* how_to_mend =
+    "; build the assets target, or set LN_ASSET_DIR to the folder that holds them";
+
+// The system's words for an error number (the workers read files too: no shared buffer).
+std::string error_text(int number) {
+    return std::error_code(number, std::generic_category()).message();
+}
+
+// What is wrong with a file system entry where a file should be, "" for a regular file.
+std::string kind_problem(mode_t mode) {
+    if (S_ISREG(mode)) {
+        return "";
+    }
+    if (S_ISDIR(mode)) {
+        return "is a folder, not a file";
+    }
+    if (S_ISFIFO(mode)) {
+        return "is a named pipe, not a file";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "is a device, not a file";
+    }
+    return "is not a regular file";
+}
+
+// A file found by stat (through links), "" for a regular one.
+std::string stat_problem(const fs::path& file, struct stat& st) {
+    if (::stat(file.c_str(), &st) != 0) {
+        return errno == ENOENT ? "is missing" : "cannot be read: " + error_text(errno);
+    }
+    return kind_problem(st.st_mode);
+}
+
+// A file opened for reading, closed with it.
+class OpenFile {
+public:
+    // Only a regular file is opened, and without blocking: a named pipe put in its place
+    // between the look and the opening would otherwise wait for a writer for ever.
+    explicit OpenFile(const fs::path& file) {
+        struct stat st {};
+        problem_ = stat_problem(file, st);
+        if (!problem_.empty()) {
+            return;
+        }
+        fd_ = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd_ < 0) {
+            problem_ = "cannot be opened: " + error_text(errno);
+            return;
+        }
+        if (::fstat(fd_, &st) != 0) {
+            problem_ = "cannot be read: " + error_text(errno);
+            return;
+        }
+        problem_ = kind_problem(st.st_mode);
+        size_ = static_cast<std::uint64_t>(st.st_size);
+    }
+    ~OpenFile() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    const std::string& problem() const { return problem_; }
+    std::uint64_t size() const { return size_; }
+    // Reads up to `count` bytes; how many came.
+    std::size_t read(unsigned char* into, std::size_t count) {
+        std::size_t got = 0;
+        while (problem_.empty() && got < count) {
+            const ssize_t n = ::read(fd_, into + got, count - got);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                break;
+            }
+            got += static_cast<std::size_t>(n);
+        }
+        return got;
+    }
+
+private:
+    int fd_ = -1;
+    std::string problem_;
+    std::uint64_t size_ = 0;
+};
+
+std::string size_problem(std::uint64_t size, const CookedFile& cooked) {
+    if (size == cooked.size) {
+        return "";
+    }
+    return "is " + std::to_string(size) + " bytes, not the " + std::to_string(cooked.size) +
+           " it was cooked at";
+}
+
+// The file's first bytes, "" when there; else what is wrong with the file.
 template <std::size_t N>
-std::string read_head(const fs::path& file, std::array<unsigned char, N>& head) {
-    if (!fs::exists(file)) {
-        return "is missing";
+std::string read_head(const fs::path& file, const CookedFile& cooked,
+                      std::array<unsigned char, N>& head) {
+    OpenFile in(file);
+    if (!in.problem().empty()) {
+        return in.problem();
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return "cannot be read";
+    if (std::string problem = size_problem(in.size(), cooked); !problem.empty()) {
+        return problem;
     }
-    if (!in.read(reinterpret_cast<char*>(head.data()), N)) {
-        return "is cut short";
-    }
-    return "";
+    return in.read(head.data(), N) == N ? "" : "is cut short";
 }
 
 std::uint32_t big_endian(const unsigned char* p) {
     return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
 }
 
-// "" when the file is a PNG of the picture's size (its frames side by side).
-std::string picture_problem(const fs::path& file, const Picture& picture) {
+// "" when the file is a PNG of the size of the picture's frames.
+std::string picture_problem(const fs::path& file, const CookedFile& cooked,
+                            const Picture& picture) {
     std::array<unsigned char, 24> head{};
-    if (std::string problem = read_head(file, head); !problem.empty()) {
+    if (std::string problem = read_head(file, cooked, head); !problem.empty()) {
         return problem;
     }
     constexpr std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -60,7 +162,7 @@ std::string picture_problem(const fs::path& file, const Picture& picture) {
     }
     const std::uint32_t width = big_endian(head.data() + 16);
     const std::uint32_t height = big_endian(head.data() + 20);
-    const auto want_width = static_cast<std::uint32_t>(picture.width * picture.frames);
+    const auto want_width = static_cast<std::uint32_t>(picture.width);
     const auto want_height = static_cast<std::uint32_t>(picture.height);
     if (width != want_width || height != want_height) {
         return "is " + std::to_string(width) + "x" + std::to_string(height) + ", not " +
@@ -69,68 +171,129 @@ std::string picture_problem(const fs::path& file, const Picture& picture) {
     return "";
 }
 
-std::string sound_problem(const fs::path& file) {
+std::string sound_problem(const fs::path& file, const CookedFile& cooked) {
     std::array<unsigned char, 12> head{};
-    if (std::string problem = read_head(file, head); !problem.empty()) {
+    if (std::string problem = read_head(file, cooked, head); !problem.empty()) {
         return problem;
     }
     if (std::memcmp(head.data(), "RIFF", 4) != 0 || std::memcmp(head.data() + 8, "WAVE", 4) != 0) {
         return "is not a WAV recording";
     }
+    // The size its header gives, of all that follows the first eight bytes.
+    const std::uint64_t told = std::uint64_t{head[4]} | std::uint64_t{head[5]} << 8 |
+                               std::uint64_t{head[6]} << 16 | std::uint64_t{head[7]} << 24;
+    if (told + 8 != cooked.size) {
+        return "is cut short or padded: its header says " + std::to_string(told + 8) + " bytes";
+    }
     return "";
+}
+
+// The folder and its manifest, or the one line that says what is wrong with them.
+AssetCheck check_folder(const fs::path& dir) {
+    AssetCheck check;
+    std::error_code error;
+    const fs::file_status status = fs::status(dir, error);
+    const std::string folder = "the asset folder " + dir.string();
+    if (!fs::exists(status)) {
+        check.problems.push_back(folder + " does not exist" + how_to_mend);
+    } else if (!fs::is_directory(status)) {
+        check.problems.push_back(folder + " is not a folder" + how_to_mend);
+    } else if (fs::is_empty(dir, error)) {
+        check.problems.push_back(folder + " is empty" + how_to_mend);
+    } else {
+        const CookedBytes read = read_cooked(dir / manifest_file, nullptr);
+        std::istringstream text(std::string(read.bytes.begin(), read.bytes.end()));
+        if (read.problem == "is missing") {
+            check.problems.push_back(folder + " has no " + manifest_file +
+                                     ": it was cooked by an older cooker" + how_to_mend);
+        } else if (!read.problem.empty()) {
+            check.problems.push_back((dir / manifest_file).string() + " " + read.problem);
+        } else if (!(check.manifest = parse_manifest(text))) {
+            check.problems.push_back((dir / manifest_file).string() + " is not a manifest" +
+                                     how_to_mend);
+        }
+    }
+    return check;
 }
 
 }  // namespace
 
-std::vector<std::string> check_asset_files(const Catalogue& catalogue, const fs::path& dir) {
-    std::vector<std::string> problems;
+CookedBytes read_cooked(const fs::path& file, const CookedFile* cooked) {
+    CookedBytes out;
+    OpenFile in(file);
+    out.problem = in.problem();
+    if (!out.problem.empty()) {
+        return out;
+    }
+    if (cooked != nullptr && !(out.problem = size_problem(in.size(), *cooked)).empty()) {
+        return out;
+    }
+    out.bytes.resize(in.size());
+    if (in.read(out.bytes.data(), out.bytes.size()) != out.bytes.size()) {
+        out.problem = "is cut short";
+    } else if (cooked != nullptr && checksum_of(out.bytes) != cooked->checksum) {
+        out.problem = "is damaged: its bytes differ from those it was cooked with";
+    }
+    if (!out.problem.empty()) {
+        out.bytes.clear();
+    }
+    return out;
+}
+
+AssetCheck check_asset_files(const Catalogue& catalogue, const fs::path& dir) {
+    AssetCheck check = check_folder(dir);
+    if (!check.manifest) {
+        return check;
+    }
+    const auto note = [&](const std::string& what, const std::string& path,
+                          const std::string& problem) {
+        if (!problem.empty()) {
+            check.problems.push_back(what + ": " + (dir / path).string() + " " + problem);
+        }
+    };
+    const std::string unlisted = "is not in the manifest";
     for (const Picture& picture : catalogue.pictures) {
-        const fs::path file = picture_file(dir, picture);
-        if (const std::string problem = picture_problem(file, picture); !problem.empty()) {
-            problems.push_back("picture " + picture.name + ": " + file.string() + " " + problem);
+        for (int k = 0; k < picture.frames; ++k) {
+            const std::string path = picture_path(picture, k);
+            const CookedFile* file = cooked_file(&*check.manifest, path);
+            note("picture " + picture.name, path,
+                 file == nullptr ? unlisted : picture_problem(dir / path, *file, picture));
         }
     }
     for (const Sound& sound : catalogue.sounds) {
-        const fs::path file = sound_file(dir, sound);
-        if (const std::string problem = sound_problem(file); !problem.empty()) {
-            problems.push_back("sound " + sound.name + ": " + file.string() + " " + problem);
-        }
+        const std::string path = sound_path(sound);
+        const CookedFile* file = cooked_file(&*check.manifest, path);
+        note("sound " + sound.name, path,
+             file == nullptr ? unlisted : sound_problem(dir / path, *file));
     }
-    return problems;
+    return check;
 }
 
 std::vector<Picture> first_room_pictures(const Catalogue& catalogue) {
-    std::vector<Picture> shown;
-    if (catalogue.rooms.empty()) {
-        return shown;
-    }
-    for (const Placement& placement : catalogue.rooms.front().placements) {
-        std::string name = placement.picture;
-        for (const ObjectType& type : catalogue.objects) {
-            if (name.empty() && type.name == placement.type) {
-                name = type.picture;
-            }
-        }
-        for (const Picture& picture : catalogue.pictures) {
-            if (!name.empty() && picture.name == name) {
-                shown.push_back(picture);
-            }
+    std::vector<Picture> first;
+    if (!catalogue.rooms.empty()) {
+        const RoomPictures shown(catalogue);
+        for (const int place : shown.of_room(0)) {
+            first.push_back(catalogue.pictures[static_cast<std::size_t>(place)]);
         }
     }
-    return shown;
+    return first;
 }
 
-bool asset_files_ready(const Catalogue& catalogue, const fs::path& dir, System& log) {
-    const std::vector<std::string> problems = check_asset_files(catalogue, dir);
-    for (const std::string& problem : problems) {
+std::optional<Manifest> asset_files_ready(const Catalogue& catalogue, const fs::path& dir,
+                                          System& log) {
+    AssetCheck check = check_asset_files(catalogue, dir);
+    for (const std::string& problem : check.problems) {
         log.debug("error: " + problem);
     }
-    if (!problems.empty()) {
-        log.debug("error: " + std::to_string(problems.size()) +
-                  " cooked file(s) missing or unreadable in " + dir.string() +
-                  "; build the assets target, or set LN_ASSET_DIR to the folder that holds them");
+    if (check.problems.empty()) {
+        return std::move(check.manifest);
     }
-    return problems.empty();
+    if (check.manifest) {
+        log.debug("error: " + std::to_string(check.problems.size()) +
+                  " cooked file(s) missing or broken in " + dir.string() + how_to_mend);
+    }
+    return std::nullopt;
 }
 
 }  // namespace rt

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "runtime/asset_manifest.h"
 #include "runtime/catalogue.h"
 #include "runtime/platform.h"
 
@@ -13,19 +15,36 @@ namespace rt {
 // the environment variable LN_ASSET_DIR names.
 std::filesystem::path asset_dir();
 
-std::filesystem::path picture_file(const std::filesystem::path& dir, const Picture& picture);
+std::filesystem::path picture_file(const std::filesystem::path& dir, const Picture& picture,
+                                   int frame);
 std::filesystem::path sound_file(const std::filesystem::path& dir, const Sound& sound);
 
-// The start-up check of the cooked files: one line for each picture or sound of the
-// catalogue whose file is missing, unreadable or not what the lists describe. It reads only
-// the files' headers, so that the app's first frame is not kept waiting.
-std::vector<std::string> check_asset_files(const Catalogue& catalogue,
-                                           const std::filesystem::path& dir);
+// A cooked file read whole, or what is wrong with it. It is opened without blocking and
+// only as a regular file (a named pipe, a device or a folder in its place is refused), and,
+// when the manifest's entry is given, compared with the size and checksum it was cooked at.
+struct CookedBytes {
+    std::vector<unsigned char> bytes;
+    std::string problem;  // "" when the bytes are good
+};
+CookedBytes read_cooked(const std::filesystem::path& file, const CookedFile* cooked);
 
-// The pictures that the first room shows when it starts: those of its placed instances.
+// The start-up check of the cooked files, quick enough not to keep the first frame waiting:
+// the folder and its manifest, then for each picture and sound of the catalogue that its
+// file is in the manifest, is a regular file of the size it was cooked at, and has the
+// header the lists describe (only regular files are opened). One line for each problem; a
+// folder that is missing, empty or not a folder is one line.
+struct AssetCheck {
+    std::optional<Manifest> manifest;  // when the folder has a readable one
+    std::vector<std::string> problems;
+};
+AssetCheck check_asset_files(const Catalogue& catalogue, const std::filesystem::path& dir);
+
+// The pictures that the first room can draw, to be decoded while the window opens.
 std::vector<Picture> first_room_pictures(const Catalogue& catalogue);
 
-// Runs the check and writes each problem as an error line to the log; false when any.
-bool asset_files_ready(const Catalogue& catalogue, const std::filesystem::path& dir, System& log);
+// Runs the check and writes each problem as an error line to the log; the manifest when
+// there was none.
+std::optional<Manifest> asset_files_ready(const Catalogue& catalogue,
+                                          const std::filesystem::path& dir, System& log);
 
 }  // namespace rt

@@ -13,11 +13,17 @@ namespace {
     throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
 
+// A pixel column or row; one far outside every canvas is held at a distance that fits.
+int pixel(double at) {
+    constexpr int far = 1 << 24;
+    return clamped_int(at, -far, far);
+}
+
 SDL_Rect box_around(double x1, double y1, double x2, double y2) {
-    const int left = static_cast<int>(std::floor(std::min(x1, x2)));
-    const int top = static_cast<int>(std::floor(std::min(y1, y2)));
-    const int right = static_cast<int>(std::ceil(std::max(x1, x2)));
-    const int bottom = static_cast<int>(std::ceil(std::max(y1, y2)));
+    const int left = pixel(std::floor(std::min(x1, x2)));
+    const int top = pixel(std::floor(std::min(y1, y2)));
+    const int right = pixel(std::ceil(std::max(x1, x2)));
+    const int bottom = pixel(std::ceil(std::max(y1, y2)));
     return {left, top, right - left + 1, bottom - top + 1};
 }
 

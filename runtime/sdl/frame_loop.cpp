@@ -20,6 +20,7 @@ void run_frames(Game& game, SdlPlatform& platform) {
             frames = 0;
             continue;
         }
+        platform.sdl_renderer().prepare_pictures(due);
         std::this_thread::sleep_until(due);
     }
 }

@@ -6,8 +6,9 @@
 namespace rt {
 
 // Runs the started game at its 60 frames a second until it ends or its window is closed,
-// sleeping between frames. After a stall (a dragged window, a slow disk) it carries on
-// from the present rather than racing through the frames it missed.
+// readying the room's pictures between frames and sleeping the rest of the time. After a stall (a
+// dragged window, a slow disk) it carries on from the present rather than racing through the frames
+// it missed.
 void run_frames(Game& game, SdlPlatform& platform);
 
 }  // namespace rt

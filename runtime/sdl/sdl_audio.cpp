@@ -1,14 +1,12 @@
 #include "runtime/sdl/sdl_audio.h"
 
-#include <stdexcept>
-
 #include "runtime/mixer.h"
 #include "runtime/sdl/asset_files.h"
 
 namespace rt {
 
-SdlAudio::SdlAudio(std::filesystem::path asset_dir, System& log)
-    : asset_dir_(std::move(asset_dir)), log_(log) {
+SdlAudio::SdlAudio(std::filesystem::path asset_dir, const Manifest* manifest, System& log)
+    : asset_dir_(std::move(asset_dir)), manifest_(manifest), log_(log) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         device_ = Device{std::string("no audio device: ") + SDL_GetError()};
         return;
@@ -18,7 +16,10 @@ SdlAudio::SdlAudio(std::filesystem::path asset_dir, System& log)
 }
 
 SdlAudio::Device SdlAudio::open_device() {
-    if (Mix_OpenAudio(rate, AUDIO_S16SYS, 1, 1024) != 0) {
+    // The recordings' own format, however the device plays: SDL converts as it mixes, and a
+    // recording kept for the run takes no more than its file (at 48 kHz stereo it would take
+    // 4.4 times as much).
+    if (Mix_OpenAudioDevice(rate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
         return {std::string("cannot open the audio device: ") + Mix_GetError()};
     }
     Mix_AllocateChannels(Mixer::voice_count);
@@ -52,22 +53,36 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk& SdlAudio::chunk_of(const Sound& sound) const {
-    auto& slot = chunks_[&sound];
-    if (!slot) {
-        const std::filesystem::path file = sound_file(asset_dir_, sound);
-        slot.reset(Mix_LoadWAV(file.c_str()));
-        if (!slot) {
-            throw std::runtime_error("cannot load sound " + sound.name + " from " + file.string() +
-                                     ": " + Mix_GetError());
+Mix_Chunk* SdlAudio::chunk_of(const Sound& sound) const {
+    const auto found = chunks_.find(&sound);
+    if (found != chunks_.end()) {
+        return found->second.get();
+    }
+    const std::filesystem::path file = sound_file(asset_dir_, sound);
+    const CookedBytes read = read_cooked(file, cooked_file(manifest_, sound_path(sound)));
+    std::string problem = read.problem;
+    Mix_Chunk* chunk = nullptr;
+    if (problem.empty()) {
+        chunk = Mix_LoadWAV_RW(
+            SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1);
+        if (chunk == nullptr) {
+            problem = std::string("cannot be decoded: ") + Mix_GetError();
         }
     }
-    return *slot;
+    if (!problem.empty()) {
+        log_.debug("error: sound " + sound.name + ": " + file.string() + " " + problem +
+                   "; it stays silent");
+    }
+    chunks_[&sound].reset(chunk);
+    return chunk;
 }
 
 void SdlAudio::start(int voice, const Sound& sound) {
-    if (device().silence_reason.empty()) {
-        Mix_PlayChannel(voice, &chunk_of(sound), 0);
+    if (!device().silence_reason.empty()) {
+        return;
+    }
+    if (Mix_Chunk* chunk = chunk_of(sound)) {
+        Mix_PlayChannel(voice, chunk, 0);
     }
 }
 
@@ -79,10 +94,11 @@ void SdlAudio::halt(int voice) {
 
 int SdlAudio::length_frames(const Sound& sound) const {
     const Device& d = device();
-    if (!d.silence_reason.empty()) {
+    const Mix_Chunk* chunk = d.silence_reason.empty() ? chunk_of(sound) : nullptr;
+    if (chunk == nullptr) {
         return sound.frames;
     }
-    const auto samples = static_cast<long long>(chunk_of(sound).alen) / d.bytes_per_frame;
+    const auto samples = static_cast<long long>(chunk->alen) / d.bytes_per_frame;
     // Whole frames, rounded up: a voice is busy until its last sample has played.
     return static_cast<int>((samples * 60 + d.rate - 1) / d.rate);
 }

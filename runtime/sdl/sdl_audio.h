@@ -10,20 +10,24 @@
 #include <string>
 #include <unordered_map>
 
+#include "runtime/asset_manifest.h"
 #include "runtime/platform.h"
 
 namespace rt {
 
 // AudioOut on SDL2_mixer: 22,050 Hz mono, one mixer channel for each of the runtime's
-// voices. Recordings are loaded from the cooked files when first played. Without an audio
+// voices. A recording is read from its cooked file when first played, decoded, and kept for
+// the run: all 321 together are 9.2 MB, less than a third of one room's pictures. One that is
+// damaged or will not decode is named once in the log and stays silent. Without an audio
 // device the app runs silent, each sound lasting the frames the sound list gives it.
 class SdlAudio final : public AudioOut {
 public:
     static constexpr int rate = 22050;
 
     // Opening the device can take a tenth of a second; it is opened aside, while the
-    // window opens and the first frame is drawn, and the first sound waits for it.
-    SdlAudio(std::filesystem::path asset_dir, System& log);
+    // window opens and the first frame is drawn, and the first sound waits for it. Without
+    // a manifest, files are taken as they are.
+    SdlAudio(std::filesystem::path asset_dir, const Manifest* manifest, System& log);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -43,13 +47,16 @@ private:
     };
     static Device open_device();
     const Device& device() const;
-    Mix_Chunk& chunk_of(const Sound& sound) const;
+    // The decoded recording, or nullptr when it cannot be played.
+    Mix_Chunk* chunk_of(const Sound& sound) const;
 
     std::filesystem::path asset_dir_;
+    const Manifest* manifest_;
     System& log_;
     bool started_ = false;  // SDL's audio is initialised
     mutable std::future<Device> opening_;
     mutable std::optional<Device> device_;
+    // Each sound once played: its recording, or nullptr when it failed.
     mutable std::unordered_map<const Sound*, std::unique_ptr<Mix_Chunk, FreeChunk>> chunks_;
 };
 

@@ -29,10 +29,12 @@ SdlVideo::~SdlVideo() {
 }
 
 SdlPlatform::SdlPlatform(const SdlSettings& settings)
-    : early_(settings.assets, settings.first_pictures),
+    : manifest_(settings.manifest),
+      pictures_(settings.assets, manifest_ ? &*manifest_ : nullptr, system_,
+                settings.first_pictures),
       window_(make_window(settings)),
-      renderer_(*window_, settings.assets, early_),
-      audio_(settings.assets, system_),
+      renderer_(*window_, pictures_),
+      audio_(settings.assets, manifest_ ? &*manifest_ : nullptr, system_),
       frame_clock_(settings.frame_clock) {
     system_.debug(std::string("drawing with SDL's ") + renderer_.driver() + " renderer");
     if (!renderer_.subtracts_on_screen()) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ namespace rt {
 
 struct SdlSettings {
     std::filesystem::path assets;  // the cooked pictures/ and sounds/
+    // What the cooker made there: each file read is compared with it. Without one, files
+    // are taken as they are (a test's or a benchmark's own pictures).
+    std::optional<Manifest> manifest;
     std::string title = "Little Numbers";
     int width = 1280;  // of the window; the room is letterboxed into it
     int height = 720;
@@ -52,6 +56,7 @@ public:
     std::int64_t micros(std::int64_t frame) const override;
 
     SdlRenderer& sdl_renderer() { return renderer_; }
+    const PictureStore& pictures() const { return pictures_; }
     SDL_Window& window() { return *window_; }
     // The window was closed, or the app asked to end.
     bool quit_requested() const { return quit_; }
@@ -61,8 +66,9 @@ public:
 private:
     void handle_window(const SDL_WindowEvent& event);
 
+    const std::optional<Manifest> manifest_;
     DesktopSystem system_;
-    EarlyPictures early_;
+    PictureStore pictures_;
     SdlVideo video_;
     SdlOwned<SDL_Window> window_;
     SdlRenderer renderer_;

@@ -1,13 +1,12 @@
 #include "runtime/sdl/sdl_renderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
-#include "runtime/sdl/asset_files.h"
+#include "runtime/geometry.h"
 
 namespace rt {
 
@@ -38,10 +37,27 @@ SDL_BlendMode subtract_mode(SDL_Renderer& r) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Window& window, std::filesystem::path asset_dir, EarlyPictures& early)
-    : asset_dir_(std::move(asset_dir)), early_(early), renderer_(make_renderer(window)) {
+SdlRenderer::SdlRenderer(SDL_Window& window, PictureStore& pictures)
+    : pictures_(pictures), renderer_(make_renderer(window)) {
     SDL_GetRendererInfo(renderer_.get(), &info_);
     subtract_ = subtract_mode(*renderer_);
+    // A GL driver frees a deleted texture once the commands that drew it have run. A
+    // window's buffer swap sees to that; that of SDL's offscreen driver (the snapshot tool's)
+    // does not, and the textures of every room visited would stay: there the commands are
+    // finished at each room change.
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (std::string_view(info_.name).starts_with("opengl") && video != nullptr &&
+        std::string_view(video) == "offscreen") {
+        gl_finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    }
+}
+
+void SdlRenderer::hold_pictures(const std::vector<const Picture*>& pictures) {
+    pictures_.hold(pictures);
+    if (gl_finish_ != nullptr) {
+        SDL_RenderFlush(renderer_.get());
+        gl_finish_();
+    }
 }
 
 SDL_BlendMode SdlRenderer::sdl_blend(BlendMode mode) const {
@@ -61,9 +77,10 @@ void SdlRenderer::record(DrawCommand command) {
 void SdlRenderer::draw_picture(const Picture& picture, int frame, double x, double y, double xscale,
                                double yscale, double angle, Colour tint, double alpha) {
     if (target_ != nullptr) {
-        target_->draw_picture(pixels_of(picture),
-                              place_picture(picture, frame, x, y, xscale, yscale, angle), tint,
-                              alpha, blend_);
+        if (SDL_Surface* pixels = pictures_.pixels(picture, frame)) {
+            target_->draw_picture(*pixels, place_picture(picture, x, y, xscale, yscale, angle),
+                                  tint, alpha, blend_);
+        }
         return;
     }
     record({.kind = DrawCommand::Kind::picture,
@@ -107,7 +124,7 @@ void SdlRenderer::fill_circle(double x, double y, double radius, Colour colour, 
 }
 
 SurfaceId SdlRenderer::surface_create(int width, int height) {
-    if (width <= 0 || height <= 0) {
+    if (width <= 0 || height <= 0 || width > max_texture_side || height > max_texture_side) {
         return 0;
     }
     const SurfaceId id = next_surface_++;
@@ -197,20 +214,9 @@ void SdlRenderer::draw(const DrawCommand& c) {
     const SDL_BlendMode blend = sdl_blend(c.blend);
     const SDL_Color colour = sdl_colour(c.colour, c.alpha);
     switch (c.kind) {
-        case DrawCommand::Kind::picture: {
-            SDL_Texture& texture = texture_of(*c.picture);
-            const PicturePlacement p =
-                place_picture(*c.picture, c.index, c.x, c.y, c.a, c.b, c.angle);
-            SDL_SetTextureBlendMode(&texture, blend);
-            SDL_SetTextureColorMod(&texture, colour.r, colour.g, colour.b);
-            SDL_SetTextureAlphaMod(&texture, colour.a);
-            if (p.angle == 0 && p.flip == SDL_FLIP_NONE) {
-                SDL_RenderCopyF(r, &texture, &p.source, &p.target);  // the cheaper, common case
-            } else {
-                SDL_RenderCopyExF(r, &texture, &p.source, &p.target, p.angle, &p.centre, p.flip);
-            }
+        case DrawCommand::Kind::picture:
+            draw_picture_command(c);
             break;
-        }
         case DrawCommand::Kind::rect: {
             const SDL_FRect rect{
                 static_cast<float>(std::min(c.x, c.a)), static_cast<float>(std::min(c.y, c.b)),
@@ -244,37 +250,30 @@ void SdlRenderer::draw(const DrawCommand& c) {
     }
 }
 
-SdlOwned<SDL_Surface> SdlRenderer::load(const Picture& picture) const {
-    if (SdlOwned<SDL_Surface> early = early_.take(picture)) {
-        return early;
+void SdlRenderer::draw_picture_command(const DrawCommand& c) {
+    const Picture& picture = *c.picture;
+    // One wholly outside the room is not drawn: its texture need not be ready for it.
+    const auto box = transformed_box(picture.width, picture.height, picture.xorig, picture.yorig,
+                                     c.x, c.y, c.a, c.b, c.angle);
+    const Box room{0, 0, static_cast<double>(room_width_), static_cast<double>(room_height_)};
+    if (!box || !boxes_overlap(*box, room)) {
+        return;
     }
-    const std::filesystem::path file = picture_file(asset_dir_, picture);
-    SdlOwned<SDL_Surface> pixels(IMG_Load(file.c_str()));
-    if (!pixels) {
-        throw std::runtime_error("cannot load picture " + picture.name + " from " + file.string() +
-                                 ": " + IMG_GetError());
+    SDL_Texture* texture = pictures_.texture(*renderer_, picture, c.index);
+    if (texture == nullptr) {
+        return;  // a picture that cannot be shown draws nothing
     }
-    return pixels;
-}
-
-SDL_Texture& SdlRenderer::texture_of(const Picture& picture) {
-    auto& slot = textures_[&picture];
-    if (!slot) {
-        const SdlOwned<SDL_Surface> pixels = load(picture);
-        slot.reset(SDL_CreateTextureFromSurface(renderer_.get(), pixels.get()));
-        if (!slot) {
-            throw std::runtime_error("cannot show picture " + picture.name + ": " + SDL_GetError());
-        }
+    const PicturePlacement p = place_picture(picture, c.x, c.y, c.a, c.b, c.angle);
+    const SDL_Color colour = sdl_colour(c.colour, c.alpha);
+    SDL_SetTextureBlendMode(texture, sdl_blend(c.blend));
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, colour.a);
+    SDL_Renderer* r = renderer_.get();
+    if (p.angle == 0 && p.flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(r, texture, &p.source, &p.target);  // the cheaper, common case
+    } else {
+        SDL_RenderCopyExF(r, texture, &p.source, &p.target, p.angle, &p.centre, p.flip);
     }
-    return *slot;
-}
-
-SDL_Surface& SdlRenderer::pixels_of(const Picture& picture) {
-    auto& slot = pixels_[&picture];
-    if (!slot) {
-        slot = load(picture);
-    }
-    return *slot;
 }
 
 // A canvas is shown through a texture, updated from the part of its pixels that changed.
@@ -312,7 +311,7 @@ SDL_Texture* SdlRenderer::texture_of(SurfaceId id) {
 }
 
 void SdlRenderer::forget_textures() {
-    textures_.clear();
+    pictures_.forget_textures();
     for (auto& [id, s] : surfaces_) {
         s.texture.reset();
     }

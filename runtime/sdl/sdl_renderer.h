@@ -1,30 +1,31 @@
 #pragma once
 
-#include <filesystem>
+#include <chrono>
 #include <map>
-#include <unordered_map>
 
 #include "runtime/platform.h"
 #include "runtime/sdl/canvas.h"
 #include "runtime/sdl/draw_list.h"
-#include "runtime/sdl/early_pictures.h"
+#include "runtime/sdl/picture_store.h"
 #include "runtime/sdl/sdl_handle.h"
 
 namespace rt {
 
 // The Renderer on an SDL window. A frame's drawing calls are listed and drawn at its end,
 // and only when the list differs from the last frame's (or the window needs a redraw), so a
-// still screen costs next to nothing. The room is letterboxed into the window. Pictures are
-// loaded from the cooked files when first drawn.
+// still screen costs next to nothing. The room is letterboxed into the window. A picture
+// that lies wholly outside the room is not drawn; the pictures come from the store, which
+// holds those the room can draw.
 class SdlRenderer final : public Renderer {
 public:
     // Takes the window's GPU renderer where there is one, SDL's software renderer otherwise.
-    SdlRenderer(SDL_Window& window, std::filesystem::path asset_dir, EarlyPictures& early);
+    SdlRenderer(SDL_Window& window, PictureStore& pictures);
 
     const char* driver() const { return info_.name; }
     // False where the renderer cannot blend by subtracting; off-screen surfaces always can.
     bool subtracts_on_screen() const { return subtract_ != SDL_BLENDMODE_INVALID; }
 
+    void hold_pictures(const std::vector<const Picture*>& pictures) override;
     void begin_frame() override;
     void draw_picture(const Picture& picture, int frame, double x, double y, double xscale,
                       double yscale, double angle, Colour tint, double alpha) override;
@@ -45,6 +46,10 @@ public:
 
     // The window was uncovered or resized: draw the next frame even if it is unchanged.
     void redraw() { stale_ = true; }
+    // Until the next frame is due: the room's pictures are made ready to be drawn.
+    void prepare_pictures(std::chrono::steady_clock::time_point until) {
+        pictures_.prepare(*renderer_, until);
+    }
     // The GPU dropped every texture: make them again from the files and the canvases.
     void forget_textures();
     // How many frames were drawn and shown, and how many were left as they stood.
@@ -63,20 +68,15 @@ private:
     void record(DrawCommand command);
     void draw_list(const DrawList& list);
     void draw(const DrawCommand& c);
-    SdlOwned<SDL_Surface> load(const Picture& picture) const;
-    SDL_Texture& texture_of(const Picture& picture);
-    SDL_Surface& pixels_of(const Picture& picture);
+    void draw_picture_command(const DrawCommand& c);
     SDL_Texture* texture_of(SurfaceId id);
     SDL_BlendMode sdl_blend(BlendMode mode) const;
 
-    std::filesystem::path asset_dir_;
-    EarlyPictures& early_;
+    PictureStore& pictures_;
     SdlOwned<SDL_Renderer> renderer_;
     SDL_RendererInfo info_{};
+    void (*gl_finish_)() = nullptr;  // glFinish, where the room change calls it
     SDL_BlendMode subtract_ = SDL_BLENDMODE_INVALID;
-    std::unordered_map<const Picture*, SdlOwned<SDL_Texture>> textures_;
-    // Pictures drawn into off-screen surfaces, as pixels in memory.
-    std::unordered_map<const Picture*, SdlOwned<SDL_Surface>> pixels_;
     std::map<SurfaceId, Surface> surfaces_;
     SurfaceId next_surface_ = 1;
     Canvas* target_ = nullptr;  // nullptr: the screen

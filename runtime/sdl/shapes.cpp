@@ -6,12 +6,10 @@
 
 namespace rt {
 
-PicturePlacement place_picture(const Picture& picture, int frame, double x, double y, double xscale,
+PicturePlacement place_picture(const Picture& picture, double x, double y, double xscale,
                                double yscale, double angle) {
-    const int frames = std::max(1, picture.frames);
-    const int k = ((frame % frames) + frames) % frames;
     PicturePlacement p;
-    p.source = {k * picture.width, 0, picture.width, picture.height};
+    p.source = {0, 0, picture.width, picture.height};
     const double w = std::abs(xscale) * picture.width;
     const double h = std::abs(yscale) * picture.height;
     // Mirrored, the origin lies as far from the other edge.
@@ -33,10 +31,16 @@ SDL_Color sdl_colour(Colour colour, double alpha) {
     return {colour.r, colour.g, colour.b, a};
 }
 
+int clamped_int(double value, int lowest, int highest) {
+    if (!(value >= lowest)) {
+        return lowest;
+    }
+    return value > highest ? highest : static_cast<int>(value);
+}
+
 Triangles circle_triangles(double x, double y, double radius, SDL_Color colour) {
     // About one edge every 4 units of rim, so a large circle stays round.
-    const int edges =
-        std::clamp(static_cast<int>(std::ceil(2 * std::numbers::pi * radius / 4)), 12, 256);
+    const int edges = clamped_int(std::ceil(2 * std::numbers::pi * radius / 4), 12, 256);
     Triangles t;
     t.vertices.reserve(static_cast<std::size_t>(edges) + 1);
     t.vertices.push_back({{static_cast<float>(x), static_cast<float>(y)}, colour, {0, 0}});

@@ -19,11 +19,15 @@ struct PicturePlacement {
     SDL_RendererFlip flip = SDL_FLIP_NONE;
 };
 
-// Frames are laid side by side in the picture's file; a frame past the last wraps around.
-PicturePlacement place_picture(const Picture& picture, int frame, double x, double y, double xscale,
+// Where a frame of the picture lands; each frame is a texture (or surface) of its own.
+PicturePlacement place_picture(const Picture& picture, double x, double y, double xscale,
                                double yscale, double angle);
 
 SDL_Color sdl_colour(Colour colour, double alpha);
+
+// A number held within [lowest, highest] and made whole, so that no drawing, however far
+// off, turns into an int too small for it; not a number counts as `lowest`.
+int clamped_int(double value, int lowest, int highest);
 
 // A filled circle as triangles for SDL_RenderGeometry.
 struct Triangles {

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "rooms/asset_lists.h"
+#include "runtime/asset_manifest.h"
 #include "tests/cook/cook_fixture.h"
 
 namespace {
@@ -97,7 +99,13 @@ protected:
     }
     static void TearDownTestSuite() { dir_.reset(); }
 
-    static Image read(const std::string& name) { return Image(dir_->path() / (name + ".png")); }
+    // A picture's frame, as the cooker wrote it: a file of its own.
+    static Image read(const std::string& name, int frame = 0) {
+        for (const rt::Picture& p : fixture_pictures()) {
+            if (p.name == name) return Image(dir_->path() / rt::picture_file_name(p, frame));
+        }
+        throw std::runtime_error("no fixture picture " + name);
+    }
 
     static std::unique_ptr<cook_test::TempDir> dir_;
     static cook::Tally tally_;
@@ -106,18 +114,18 @@ protected:
 std::unique_ptr<cook_test::TempDir> CookedPictures::dir_;
 cook::Tally CookedPictures::tally_;
 
-TEST_F(CookedPictures, EachHasItsFramesSideBySideAndNoFrameIsBlank) {
+TEST_F(CookedPictures, EachFrameIsAFileOfItsSizeAndNoFrameIsBlank) {
     EXPECT_EQ(tally_.failures, std::vector<std::string>{});
     EXPECT_EQ(tally_.cooked, static_cast<int>(fixture_pictures().size()));
     for (const rt::Picture& picture : fixture_pictures()) {
         SCOPED_TRACE(picture.name);
-        const Image image = read(picture.name);
-        ASSERT_TRUE(image.ok());
-        EXPECT_EQ(image.width(), picture.width * picture.frames);
-        EXPECT_EQ(image.height(), picture.height);
         for (int k = 0; k < picture.frames; ++k) {
-            const Ink ink = ink_of(image, k * picture.width, picture.width,
-                                   [](const Pixel& p) { return p.a > 128; });
+            const Image image = read(picture.name, k);
+            ASSERT_TRUE(image.ok()) << "frame " << k;
+            EXPECT_EQ(image.width(), picture.width);
+            EXPECT_EQ(image.height(), picture.height);
+            const Ink ink =
+                ink_of(image, 0, picture.width, [](const Pixel& p) { return p.a > 128; });
             // Every frame shows something of a size, not a speck.
             EXPECT_GE(ink.count, picture.width * picture.height / 20) << "frame " << k;
         }
@@ -162,8 +170,9 @@ TEST_F(CookedPictures, AShapeIsFilledAndALayerKeepsToItsArea) {
     EXPECT_GE(word.top, 50);
     EXPECT_LE(word.bottom, 150);
     // The second frame is the green circle, with nothing of the first.
-    EXPECT_EQ(ink_of(two, 300, 300, is_white).count, 0);
-    const Pixel green = two.at(450, 100);
+    const Image second = read("pic_two_frames", 1);
+    EXPECT_EQ(ink_of(second, 0, 300, is_white).count, 0);
+    const Pixel green = second.at(150, 100);
     EXPECT_GT(green.g, green.r);
 }
 

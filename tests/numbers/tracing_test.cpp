@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "cards/crayon_trail.h"
@@ -89,6 +90,32 @@ TEST_F(Tracing, AScribbleKeepsABoundedTrail) {
     sim->step();
     EXPECT_GT(crayon().dots().size(), CrayonTrail::max_dots - CrayonTrail::dropped_when_full);
     EXPECT_EQ(sim->platform().surface_count(), 1);
+}
+
+TEST_F(Tracing, AFarJumpOfTheFingerStampsOnlyOverTheRoom) {
+    sim->press(500, 500);
+    sim->step();
+    // Out along a line and back: at most the room's diagonal in dots each way.
+    const double diagonal =
+        std::hypot(1920 + 2 * CrayonTrail::radius, 1080 + 2 * CrayonTrail::radius);
+    const auto most = static_cast<std::size_t>(2 * (diagonal / CrayonTrail::spacing + 2));
+    for (const double far : {1e9, 1.7e10, 1e300, -1e300}) {
+        SCOPED_TRACE(far);
+        const std::size_t before = crayon().dots().size();
+        const auto started = std::chrono::steady_clock::now();
+        sim->move(far, 500 + far / 1e9);
+        sim->step();
+        sim->move(500, 500);
+        sim->step();
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200));
+        EXPECT_LE(crayon().dots().size() - before, most);
+    }
+    for (const CrayonTrail::Dot& dot : crayon().dots()) {
+        ASSERT_LE(std::abs(dot.x - 960), 960 + CrayonTrail::radius);
+        ASSERT_LE(std::abs(dot.y - 540), 540 + CrayonTrail::radius);
+    }
+    sim->release();
+    sim->step();
 }
 
 TEST_F(Tracing, LeavingTheRoomWipesTheTrail) {

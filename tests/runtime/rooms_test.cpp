@@ -2,6 +2,8 @@
 // instances kept, and bad requests reported and ignored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/runtime/probe.h"
 
 namespace {
@@ -44,6 +46,20 @@ TEST(RoomChange, LongLivedInstancesKeepTheirCountdowns) {
     sim.goto_room("two");
     sim.step(4);
     EXPECT_EQ(w.logic_at(5), (Log{"countdown0 keeper", "step keeper", "step b"}));
+}
+
+TEST(RoomChange, ComingBackToARoomDoesNotDoubleItsLongLivedInstances) {
+    World w({"keeper", "a", "b"}, three_rooms());
+    auto& sim = w.start();
+    sim.goto_room("two");
+    sim.goto_room("one");
+    sim.goto_room("one");
+    EXPECT_EQ(sim.game().count("keeper"), 1);
+    EXPECT_EQ(sim.game().count("a"), 1);  // the room's other content comes anew
+    const auto made = std::count(w.log.begin(), w.log.end(), "0 create keeper");
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(w.logic_at(3), (Log{"step keeper", "step a", "room_end keeper", "room_end a",
+                                  "create a", "room_start keeper", "room_start a"}));
 }
 
 TEST(RoomChange, NextAndPreviousFollowTheRoomOrder) {

@@ -164,6 +164,42 @@ TEST_P(SdlRendererTest, ASurfaceAndPicturesOutliveALostGpuDevice) {
     EXPECT_EQ(pixel(275, 25), blue);
 }
 
+TEST_P(SdlRendererTest, ShapesFarOffASurfaceLeaveItAsItWas) {
+    const rt::SurfaceId canvas = r().surface_create(100, 100);
+    r().surface_set_target(canvas);
+    for (const double far : {1e10, -1e12, 1e300}) {
+        r().fill_circle(far, 50, 30, blue, 1);
+        r().fill_circle(far, far, far, blue, 1);
+        r().fill_rect(far, far, 2 * far, 3 * far, blue, 1);
+    }
+    r().fill_circle(50, 50, 20, red, 1);
+    r().surface_reset_target();
+    r().begin_frame();
+    r().draw_surface(canvas, 0, 0);
+    r().end_frame(1920, 1080);
+    EXPECT_EQ(pixel(50, 50), red);
+    EXPECT_EQ(pixel(150, 50), rt::white);
+}
+
+TEST_P(SdlRendererTest, NoSurfaceIsLargerThanATextureMayBe) {
+    EXPECT_EQ(r().surface_create(rt::max_texture_side + 1, 10), 0);
+    EXPECT_EQ(r().surface_create(10, rt::max_texture_side + 1), 0);
+    EXPECT_NE(r().surface_create(rt::max_texture_side, 10), 0);
+}
+
+TEST_P(SdlRendererTest, APictureWhollyOutsideTheRoomNeedsNoTexture) {
+    const auto frame = [&](double x) {
+        r().begin_frame();
+        r().draw_picture(halves, 0, x, 300, 1, 1, 0, rt::white, 1);
+        r().end_frame(1920, 1080);
+    };
+    frame(-100.5);  // ends left of the room
+    EXPECT_EQ(platform->pictures().usage().texture_bytes, 0u);
+    frame(1900);  // partly inside
+    EXPECT_EQ(platform->pictures().usage().texture_bytes, 100u * 50 * 4);
+    EXPECT_EQ(pixel(1910, 325), red);
+}
+
 TEST_P(SdlRendererTest, TheRoomIsLetterboxedAndThePointerIsInRoomUnits) {
     platform.reset();
     platform.emplace(rt::SdlSettings{.assets = make_assets(), .width = 1000, .height = 1000});

@@ -30,4 +30,17 @@ TEST(Title, ScrollMemoryAndAdSetUpLiveForTheWholeRun) {
     EXPECT_EQ(sim.game().count("admob"), 1);
 }
 
+TEST(Title, ComingBackToTheTitleRoomKeepsOneScrollMemoryAndAdSetUp) {
+    harness::Sim sim;
+    sim.step(150);
+    sim.goto_room("rm_title");
+    sim.goto_room("rm_main");
+    sim.goto_room("rm_title");
+    EXPECT_EQ(sim.game().count("obj_save"), 1);
+    EXPECT_EQ(sim.game().count("admob"), 1);
+    int initialised = 0;
+    for (const auto& call : sim.events("ad")) initialised += call.text == "initialize";
+    EXPECT_EQ(initialised, 1);
+}
+
 }  // namespace

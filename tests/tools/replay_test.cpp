@@ -1,9 +1,12 @@
 // The replay tool's output is a contract that other checks read: its lines are compared
 // here exactly.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -12,13 +15,14 @@
 
 namespace {
 
+// Runs the tool on the script; one that would hang is ended after a minute.
 std::string run_replay(const std::string& script_text, int* status = nullptr) {
     // ctest runs each test in its own process, side by side: one script file per test.
     const std::string path = testing::TempDir() +
                              testing::UnitTest::GetInstance()->current_test_info()->name() +
                              ".script";
     std::ofstream(path) << script_text;
-    const std::string command = std::string(REPLAY_PATH) + " " + path + " 2>&1";
+    const std::string command = "timeout 60 " + std::string(REPLAY_PATH) + " " + path + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     std::array<char, 4096> buf{};
@@ -95,6 +99,56 @@ at 155 dump obj_menu_rate_btn
     EXPECT_NE(without_ids(out).find("155 inst obj_menu_rate_btn ID 96 96 0.96 1.04 0 0 0\n"),
               std::string::npos)
         << out;
+}
+
+// Seconds that `run` takes.
+template <class Run>
+double seconds_of(Run&& run) {
+    const auto started = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+// A script of one move a frame, `lines` long.
+std::string moves(int lines) {
+    std::string script = "seed 1\n";
+    for (int f = 1; f <= lines; ++f) {
+        script += "at " + std::to_string(f) + " move " + std::to_string(100 + f % 1000) + " 500\n";
+    }
+    return script;
+}
+
+TEST(Replay, ItsTimeGrowsInLineWithTheScript) {
+    // Eight times the lines: eight times the time, give or take the start; were every line
+    // looked at in every frame, 64 times.
+    std::string out;
+    const double short_run = seconds_of([&] { out = run_replay(moves(20'000)); });
+    const double long_run = seconds_of([&] { out = run_replay(moves(160'000)); });
+    EXPECT_LT(long_run, 20 * short_run) << short_run << " s, then " << long_run << " s";
+    EXPECT_EQ(out.rfind("0 room rm_title\n", 0), 0u) << out;
+    EXPECT_NE(out.find("150 room rm_main\n"), std::string::npos) << out;
+}
+
+TEST(Replay, EachLineIsWrittenAsItHappens) {
+    const std::string path = testing::TempDir() + "forever.script";
+    std::ofstream(path) << "run 100000000\n";  // 19 days of frames
+    // The shell says the tool's process id, then becomes the tool, ended after a minute.
+    const std::string command =
+        "sh -c 'echo $$; exec timeout 60 " + std::string(REPLAY_PATH) + " " + path + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::array<char, 256> line{};
+    ASSERT_NE(std::fgets(line.data(), line.size(), pipe), nullptr);
+    const pid_t tool = std::atoi(line.data());
+    // Had the tool kept its lines in a buffer, they would come only as it ended.
+    std::string first;
+    const double took = seconds_of([&] {
+        if (std::fgets(line.data(), line.size(), pipe) != nullptr) first = line.data();
+    });
+    kill(tool, SIGTERM);
+    pclose(pipe);
+    EXPECT_EQ(first, "0 room rm_title\n");
+    EXPECT_LT(took, 20);
 }
 
 TEST(Replay, BadScriptsAreRefusedWithTheirLine) {

@@ -1,7 +1,10 @@
 #include "tools/cook/canvas.h"
 
+#include <png.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <stdexcept>
 #include <vector>
@@ -50,10 +53,39 @@ Context make_context(cairo_surface_t* surface) {
     return Context(cairo_create(surface));
 }
 
-void write_png(cairo_surface_t* surface, const std::filesystem::path& path) {
+void write_png(cairo_surface_t* surface, int left, int width, const std::filesystem::path& path) {
     cairo_surface_flush(surface);
-    if (cairo_surface_write_to_png(surface, path.c_str()) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error("cannot write " + path.string());
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    // Cairo's pixels are premultiplied native-endian ARGB; the file's are straight RGBA.
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = row[left + x];
+            const unsigned a = p >> 24;
+            const auto straight = [a](unsigned c) {
+                return static_cast<unsigned char>(a == 0 ? 0 : (c * 255 + a / 2) / a);
+            };
+            unsigned char* out = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+            out[0] = straight((p >> 16) & 0xff);
+            out[1] = straight((p >> 8) & 0xff);
+            out[2] = straight(p & 0xff);
+            out[3] = static_cast<unsigned char>(a);
+        }
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;  // no row filters, zlib level 3
+    if (png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr) == 0) {
+        const std::string why = image.message;
+        png_image_free(&image);
+        throw std::runtime_error("cannot write " + path.string() + ": " + why);
     }
 }
 

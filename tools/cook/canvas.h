@@ -58,7 +58,11 @@ struct Frame {
 // An image surface the picture's pixels are drawn into; a failure is an error.
 Surface make_surface(int width, int height);
 Context make_context(cairo_surface_t* surface);
-void write_png(cairo_surface_t* surface, const std::filesystem::path& path);
+// Writes the columns [left, left + width) of the surface as an RGBA PNG (opaque pictures
+// too: the app then holds what it decodes as it is), without row filters and at a low
+// compression level: such a file decodes about three times as fast as one squeezed hard,
+// for a fifth more bytes.
+void write_png(cairo_surface_t* surface, int left, int width, const std::filesystem::path& path);
 
 void set_colour(cairo_t* cr, rt::Colour colour, double alpha = 1);
 // The colour mixed with black by `amount` (0 to 1): outlines of a filled shape.

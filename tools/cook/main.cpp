@@ -3,8 +3,9 @@
 //
 //   cook --out DIR --emoji NOTO_PACKAGE --emoji-licence FILE
 //
-// writes DIR/sounds/NAME.wav, DIR/pictures/NAME.png (each with a .stamp beside it) and the
-// emoji artwork's licences into DIR/pictures.
+// writes DIR/sounds/NAME.wav, DIR/pictures/NAME.png (each with a .stamp beside it), the
+// emoji artwork's licences into DIR/pictures and DIR/manifest.txt, the size and checksum of
+// every cooked file.
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "rooms/asset_lists.h"
+#include "tools/cook/manifest.h"
 #include "tools/cook/pictures.h"
 #include "tools/cook/sounds.h"
 
@@ -76,6 +78,7 @@ int run(int argc, char** argv) {
     report("sounds", sounds.get(), failed);
     report("pictures", drawn, failed);
     copy_licences(options, pictures);
+    cook::write_manifest(options.out, rooms::picture_list(), rooms::sound_list());
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     std::printf("cook: done in %.1f s\n", took.count());
     return failed ? 1 : 0;

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "cook_sources.h"
+#include "runtime/asset_manifest.h"
 #include "tools/cook/canvas.h"
 #include "tools/cook/drawings.h"
 #include "tools/cook/recipe.h"
@@ -190,20 +191,25 @@ Tally cook_pictures(const std::vector<rt::Picture>& pictures, const std::filesys
     Tally tally;
     struct Job {
         const rt::Picture* picture;
-        std::filesystem::path output;
+        std::vector<std::filesystem::path> outputs;  // one a frame; the stamp is by the first
         std::string stamp;
         std::string failure;
     };
     std::vector<Job> jobs;
     for (const rt::Picture& picture : pictures) {
-        Job job{
-            &picture,
-            dir / (picture.name + ".png"),
-            stamp_of(picture.recipe, picture_code(picture) + " " + std::to_string(picture.width) +
-                                         "x" + std::to_string(picture.height) + " frames " +
-                                         std::to_string(picture.frames)),
-            {}};
-        if (is_fresh(job.output, job.stamp)) {
+        Job job{&picture,
+                {},
+                stamp_of(picture.recipe, picture_code(picture) + " " +
+                                             std::to_string(picture.width) + "x" +
+                                             std::to_string(picture.height) + " frames " +
+                                             std::to_string(picture.frames)),
+                {}};
+        for (int k = 0; k < picture.frames; ++k) {
+            job.outputs.push_back(dir / rt::picture_file_name(picture, k));
+        }
+        if (std::all_of(job.outputs.begin(), job.outputs.end(),
+                        [](const auto& file) { return std::filesystem::exists(file); }) &&
+            is_fresh(job.outputs.front(), job.stamp)) {
             ++tally.fresh;
         } else {
             jobs.push_back(std::move(job));
@@ -221,8 +227,11 @@ Tally cook_pictures(const std::vector<rt::Picture>& pictures, const std::filesys
                 if (!studio) studio.emplace(emoji);
                 const Surface surface = for_item(
                     job.picture->name, [&] { return draw_picture(*job.picture, *studio); });
-                write_png(surface.get(), job.output);
-                write_stamp(job.output, job.stamp);
+                for (std::size_t k = 0; k < job.outputs.size(); ++k) {
+                    const int left = static_cast<int>(k) * job.picture->width;
+                    write_png(surface.get(), left, job.picture->width, job.outputs[k]);
+                }
+                write_stamp(job.outputs.front(), job.stamp);
             } catch (const std::exception& error) {
                 job.failure = error.what();
             }

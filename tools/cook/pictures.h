@@ -8,9 +8,9 @@
 
 namespace cook {
 
-// Cooks every picture whose stamp does not match into `dir`/NAME.png: one image with the
-// frames side by side, frame k at x = k × width. `emoji_package` is the folder of
-// @svgmoji/noto.
+// Cooks every picture whose stamp does not match into `dir`: NAME.png, or for a picture of
+// several frames one file a frame, NAME.0.png, NAME.1.png and on
+// (rt::picture_file_name). `emoji_package` is the folder of @svgmoji/noto.
 Tally cook_pictures(const std::vector<rt::Picture>& pictures, const std::filesystem::path& dir,
                     const std::filesystem::path& emoji_package);
 

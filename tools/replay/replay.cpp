@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <unordered_map>
+#include <vector>
 
 #include "rooms/app_catalogue.h"
 #include "runtime/game.h"
@@ -24,6 +26,8 @@ std::string number(double value) {
     return s == "-0" ? "0" : s;
 }
 
+// Each line is flushed as it is written, so that a reader at the other end of a pipe sees
+// every event when it happens.
 class PrintTrace final : public rt::Trace {
 public:
     void record(rt::TraceEvent e) override {
@@ -33,7 +37,7 @@ public:
         } else if (!e.text.empty()) {
             std::cout << ' ' << e.text;
         }
-        std::cout << '\n';
+        std::cout << std::endl;
     }
 };
 
@@ -42,8 +46,25 @@ void dump(const rt::Game& game, const std::string& type) {
         std::cout << game.frame() << " inst " << inst->type().name << ' ' << inst->id() << ' '
                   << number(inst->x) << ' ' << number(inst->y) << ' ' << number(inst->xscale) << ' '
                   << number(inst->yscale) << ' ' << number(inst->angle) << ' '
-                  << number(inst->depth) << ' ' << inst->frame << '\n';
+                  << number(inst->depth) << ' ' << inst->frame << std::endl;
     }
+}
+
+// The script's lines of each frame, looked up once per frame however long the script.
+using Buckets = std::unordered_map<std::int64_t, std::vector<const script::Action*>>;
+
+Buckets by_frame(const script::Script& s) {
+    Buckets buckets;
+    for (const script::Action& a : s.actions) {
+        buckets[a.frame].push_back(&a);
+    }
+    return buckets;
+}
+
+const std::vector<const script::Action*>& lines_of(const Buckets& buckets, std::int64_t frame) {
+    static const std::vector<const script::Action*> none;
+    const auto it = buckets.find(frame);
+    return it == buckets.end() ? none : it->second;
 }
 
 int run(const script::Script& s) {
@@ -51,35 +72,30 @@ int run(const script::Script& s) {
     PrintTrace trace;
     rt::Game game(rooms::app_catalogue(), platform, s.seed.value_or(std::random_device{}()),
                   &trace);
-    std::size_t next = 0;
+    const Buckets buckets = by_frame(s);
     double x = 0;  // a release lifts the finger where it last was
     double y = 0;
     game.set_after_step([&] {
-        for (const script::Action& a : s.actions) {
-            if (a.frame != game.frame()) {
-                continue;
-            }
-            if (a.kind == script::Action::Kind::go_to) {
-                game.goto_room(a.name);
-            } else if (a.kind == script::Action::Kind::dump) {
-                dump(game, a.name);
+        for (const script::Action* a : lines_of(buckets, game.frame())) {
+            if (a->kind == script::Action::Kind::go_to) {
+                game.goto_room(a->name);
+            } else if (a->kind == script::Action::Kind::dump) {
+                dump(game, a->name);
             }
         }
     });
     game.start();
     while (game.frame() < s.run_to && !game.ended()) {
-        const std::int64_t frame = game.frame() + 1;
         std::vector<rt::PointerEvent> input;
-        for (; next < s.actions.size() && s.actions[next].frame <= frame; ++next) {
-            const script::Action& a = s.actions[next];
+        for (const script::Action* a : lines_of(buckets, game.frame() + 1)) {
             using Kind = script::Action::Kind;
-            if (a.kind == Kind::press || a.kind == Kind::move || a.kind == Kind::release) {
-                const auto kind = a.kind == Kind::press  ? rt::PointerEvent::Kind::press
-                                  : a.kind == Kind::move ? rt::PointerEvent::Kind::move
-                                                         : rt::PointerEvent::Kind::release;
-                if (a.kind != Kind::release) {
-                    x = a.x;
-                    y = a.y;
+            if (a->kind == Kind::press || a->kind == Kind::move || a->kind == Kind::release) {
+                const auto kind = a->kind == Kind::press  ? rt::PointerEvent::Kind::press
+                                  : a->kind == Kind::move ? rt::PointerEvent::Kind::move
+                                                          : rt::PointerEvent::Kind::release;
+                if (a->kind != Kind::release) {
+                    x = a->x;
+                    y = a->y;
                 }
                 input.push_back({kind, x, y});
             }

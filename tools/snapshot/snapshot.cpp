@@ -73,7 +73,8 @@ int run(const Request& r) {
     rt::Catalogue catalogue = rooms::app_catalogue();
     rt::DesktopSystem log;
     const std::filesystem::path assets = rt::asset_dir();
-    if (!rt::asset_files_ready(catalogue, assets, log)) {
+    std::optional<rt::Manifest> manifest = rt::asset_files_ready(catalogue, assets, log);
+    if (!manifest) {
         return 1;
     }
     if (std::ranges::none_of(catalogue.rooms,
@@ -81,8 +82,12 @@ int run(const Request& r) {
         std::cerr << "snapshot: no room named " << r.room << "\n";
         return 2;
     }
-    rt::SdlPlatform platform(
-        {.assets = assets, .width = 1920, .height = 1080, .frame_clock = true});
+    rt::SdlPlatform platform({.assets = assets,
+                              .manifest = std::move(manifest),
+                              .width = 1920,
+                              .height = 1080,
+                              .first_pictures = rt::first_room_pictures(catalogue),
+                              .frame_clock = true});
     RoomWatch watch(r.room);
     rt::Game game(std::move(catalogue), platform, r.script.seed.value_or(1), &watch);
     game.start();
@@ -92,6 +97,13 @@ int run(const Request& r) {
     std::size_t next = 0;
     const auto due = [&] { return std::max(watch.started() + r.frame, r.script.run_to); };
     while (watch.started() < 0 || game.frame() < due()) {
+        // SDL turns SIGINT and SIGTERM into a request to quit, seen as the frame's events
+        // are pumped.
+        if (platform.quit_requested()) {
+            std::cerr << "snapshot: asked to stop in frame " << game.frame()
+                      << "; no picture written\n";
+            return 1;
+        }
         if (game.ended() || !watch.errors().empty()) {
             std::cerr << "snapshot: the app "
                       << (game.ended() ? "ended" : "reported: " + watch.errors().front())
