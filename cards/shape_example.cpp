@@ -65,10 +65,17 @@ void ShapeExampleCard::on_room_end() {
 }
 
 std::vector<rt::ObjectType> shape_example_types() {
-    std::vector<std::string> cards;
-    for (const ShapeExampleMember& m : shape_example_members()) cards.push_back(m.name);
+    // The controller makes its own room's shape card only.
+    const auto card_of_room = [](std::string_view room) {
+        std::vector<std::string> cards;
+        for (const ShapeExampleMember& m : shape_example_members()) {
+            if (m.room == room) cards.push_back(m.name);
+        }
+        return cards;
+    };
     std::vector<rt::ObjectType> types{
-        rt::plain_type<ShapeExampleController>("obj_shapes_example_ctrl", {.creates = cards}),
+        rt::plain_type<ShapeExampleController>("obj_shapes_example_ctrl",
+                                               {.creates_in = card_of_room}),
         rt::plain_type<ShapeExamplePanel>("obj_shapes_example_bg_front",
                                           {.picture = "spr_shapes_example_bg_front"}),
     };

@@ -27,21 +27,28 @@ std::vector<rt::ObjectType> drag_types(const std::vector<DragMember>& members, d
     });
 }
 
-// Everything the controller creates: the close button, the panels, and the cards and
-// slots of the table.
-std::vector<std::string> laid_out() {
+// What the controller creates in every room: the close button and the panels.
+std::vector<std::string> always_made() {
     std::vector<std::string> names{"obj_Numbers_close"};
     for (const PanelMember& panel : panels()) names.push_back(panel.name);
-    for (const int n : card_numbers()) {
-        names.push_back(card_name(n));
-        names.push_back(slot_name(n));
+    return names;
+}
+
+// The cards and slots of the room's row.
+std::vector<std::string> laid_out(std::string_view room) {
+    std::vector<std::string> names;
+    for (const MatchingRow& row : matching_table()) {
+        if (row.room != room) continue;
+        for (const int n : row.cards) names.push_back(card_name(n));
+        for (const int n : row.slots) names.push_back(slot_name(n));
     }
     return names;
 }
 
 std::vector<rt::ObjectType> number_matching_types() {
     std::vector<rt::ObjectType> types{
-        rt::plain_type<MatchingController>("obj_matching_controll", {.creates = laid_out()}),
+        rt::plain_type<MatchingController>("obj_matching_controll",
+                                           {.creates = always_made(), .creates_in = laid_out}),
         {.name = matching_timer,
          .make = [] { return std::make_unique<shell::RoomJump>(matching_jump); }},
     };

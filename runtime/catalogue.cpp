@@ -53,6 +53,16 @@ std::vector<std::string> check_catalogue(const Catalogue& catalogue) {
                 problems.push_back("missing picture " + picture + " drawn by " + type.name);
             }
         }
+        if (type.creates_in) {
+            for (const RoomDef& room : catalogue.rooms) {
+                for (const std::string& other : type.creates_in(room.name)) {
+                    if (!types.contains(other)) {
+                        problems.push_back("missing object type " + other + " created by " +
+                                           type.name + " in " + room.name);
+                    }
+                }
+            }
+        }
         for (const std::string& other : type.creates) {
             if (!types.contains(other)) {
                 problems.push_back("missing object type " + other + " created by " + type.name);

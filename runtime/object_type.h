@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/instance.h"
@@ -26,6 +27,9 @@ struct ObjectType {
     // "{room}" for the name of the room it is in (room_pictures.h).
     std::vector<std::string> draws;
     std::vector<std::string> creates;
+    // The types it creates in a given room, for a type that lays out a room from a table
+    // keyed by the room: only the room's own row is held, not every row's pictures.
+    std::function<std::vector<std::string>(std::string_view room)> creates_in;
 };
 
 }  // namespace rt

@@ -78,6 +78,7 @@ RoomPictures::Reach RoomPictures::reach_of(int type) const {
                     reach.pictures.push_back(place);
                 }
             }
+            if (k.creates_in) reach.by_room.push_back(kin);
             for (const std::string& made : k.creates) {
                 const int other = lookup(types_, made);
                 creates_itself = creates_itself || other == type;
@@ -97,13 +98,29 @@ RoomPictures::Reach RoomPictures::reach_of(int type) const {
         }
     }
     sort_unique(reach.pictures);
+    sort_unique(reach.by_room);
     return reach;
 }
 
 void RoomPictures::resolve(const Reach& reach, int room, std::vector<int>& out,
-                           std::vector<std::string>* missing) const {
+                           std::vector<std::string>* missing, int depth) const {
     out.insert(out.end(), reach.pictures.begin(), reach.pictures.end());
     const std::string& room_name = catalogue_.rooms[static_cast<std::size_t>(room)].name;
+    // A chain of room-keyed creations as long as the type list is a cycle; it stops there.
+    const bool deeper = depth < static_cast<int>(catalogue_.objects.size());
+    for (const int maker : deeper ? reach.by_room : std::vector<int>{}) {
+        for (const std::string& made :
+             catalogue_.objects[static_cast<std::size_t>(maker)].creates_in(room_name)) {
+            const int other = lookup(types_, made);
+            if (other < 0) continue;  // the start-up check names it
+            if (const int place =
+                    lookup(pictures_, catalogue_.objects[static_cast<std::size_t>(other)].picture);
+                place >= 0) {
+                out.push_back(place);
+            }
+            resolve(reach_[static_cast<std::size_t>(other)], room, out, missing, depth + 1);
+        }
+    }
     for (const auto& [pattern, type] : reach.patterns) {
         const std::string name = for_room(pattern, room_name);
         if (const int place = lookup(pictures_, name); place >= 0) {

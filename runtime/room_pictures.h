@@ -16,7 +16,9 @@ inline constexpr std::string_view room_name_mark = "{room}";
 // What each room can draw, known from the room list and the object types: for every placed
 // instance its placement's picture (else its type's), the pictures its type names in
 // `draws`, and the same for every type it can create at run time, through `creates`, at
-// any depth. A type runs its parents' handlers, so their `draws` and `creates` count too.
+// any depth; a type that creates by the room's own row (`creates_in`) adds the types it
+// names for that room. A type runs its parents' handlers, so their `draws`, `creates` and
+// `creates_in` count too.
 // Pictures are given by their place in the picture list.
 class RoomPictures {
 public:
@@ -42,12 +44,13 @@ private:
     struct Reach {
         std::vector<int> pictures;
         std::vector<std::pair<std::string, std::string>> patterns;  // name, the type naming it
+        std::vector<int> by_room;  // types reached whose creations depend on the room
     };
     Reach reach_of(int type) const;
     // The reach's pictures and its patterns for the room into `out`; a pattern that stands
     // for no picture there is noted in `missing`, when given.
     void resolve(const Reach& reach, int room, std::vector<int>& out,
-                 std::vector<std::string>* missing) const;
+                 std::vector<std::string>* missing, int depth = 0) const;
 
     const Catalogue& catalogue_;
     NameIndex types_;

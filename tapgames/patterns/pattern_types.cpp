@@ -11,12 +11,13 @@ namespace tapgames {
 
 namespace {
 
-// Everything a controller may lay out in a room of its chain, and its close button.
-std::vector<std::string> laid_out(const PatternVariant& variant) {
-    std::vector<std::string> types{variant.close_button, variant.question_mark};
-    for (int item = variant.first_item; item <= variant.last_item; ++item) {
-        types.push_back(variant.card(item));
-        types.push_back(variant.button(item));
+// What a controller lays out in one room of its chain: the cards of its row's top row (the
+// missing one comes with its button) and the row's answer buttons; none outside the chain.
+std::vector<std::string> laid_out(const PatternVariant& variant, std::string_view room) {
+    std::vector<std::string> types;
+    if (const PatternRow* row = row_of(variant, room)) {
+        for (int k = 0; k < 3; ++k) types.push_back(variant.card(row->first + k));
+        for (const int item : row->buttons) types.push_back(variant.button(item));
     }
     return types;
 }
@@ -46,7 +47,10 @@ std::vector<rt::ObjectType> PatternParts::types() {
     }
     for (const PatternVariant& v : pattern_variants()) {
         types.push_back(variant_type<PatternController>(
-            v.controller, v, {.sounds = {prompt_sound}, .creates = laid_out(v)}));
+            v.controller, v,
+            {.sounds = {prompt_sound},
+             .creates = {v.close_button, v.question_mark},
+             .creates_in = [&v](std::string_view room) { return laid_out(v, room); }}));
         types.push_back(variant_type<QuestionMark>(
             v.question_mark, v, {.picture = v.question_mark_picture, .creates = {v.wall}}));
         types.push_back(rt::plain_type<BounceWall>(v.wall, {.picture = wall_picture}));

@@ -56,6 +56,25 @@ TEST(RoomPictures, ARoomHoldsWhatItsContentAndTheTypesItMakesCanDraw) {
     EXPECT_EQ(held(sim), (std::vector<std::string>{"p_idle", "p_keeper"}));
 }
 
+// A type that lays out a room from its own row names what it makes in each room: a room
+// holds only its own row's pictures.
+TEST(RoomPictures, ATypeThatMakesByTheRoomsRowBringsOnlyThatRowsPictures) {
+    World w({"layout", "a", "b"}, {{.name = "one", .placements = {{.type = "layout"}}},
+                                   {.name = "two", .placements = {{.type = "layout"}}}});
+    for (const char* name : {"p_a", "p_b"})
+        w.catalogue.pictures.push_back({name, 10, 10, 5, 5, 1, ""});
+    w.catalogue.objects[0].picture = "";
+    w.catalogue.objects[1].picture = "p_a";
+    w.catalogue.objects[2].picture = "p_b";
+    w.catalogue.objects[0].creates_in = [](std::string_view room) {
+        return std::vector<std::string>{room == "one" ? "a" : "b"};
+    };
+    auto& sim = w.start();
+    EXPECT_EQ(held(sim), (std::vector<std::string>{"p_a"}));
+    sim.goto_room("two");
+    EXPECT_EQ(held(sim), (std::vector<std::string>{"p_b"}));
+}
+
 TEST(RoomPictures, APictureTheRoomCannotDrawIsReportedOnceInTheRoom) {
     World w = world();
     w.hooks["idle"].draw = [](rt::Instance& s) {
