@@ -60,7 +60,7 @@ Room largest_room(const rt::Catalogue& catalogue) {
         double bytes = 0;
         for (const int place : shown.of_room(static_cast<int>(r))) {
             const rt::Picture& p = catalogue.pictures[static_cast<std::size_t>(place)];
-            bytes += 4.0 * p.width * p.height * p.frames;
+            bytes += 4.0 * rt::texture_width(p) * rt::texture_height(p) * p.frames;
         }
         if (bytes > largest.picture_bytes) largest = {catalogue.rooms[r].name, bytes};
     }

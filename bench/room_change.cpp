@@ -46,7 +46,7 @@ std::vector<Heavy> heaviest_rooms(const rt::Catalogue& catalogue) {
         double bytes = 0;
         for (const int place : shown.of_room(static_cast<int>(r))) {
             const rt::Picture& p = catalogue.pictures[static_cast<std::size_t>(place)];
-            bytes += 4.0 * p.width * p.height * p.frames;
+            bytes += 4.0 * rt::texture_width(p) * rt::texture_height(p) * p.frames;
         }
         const std::string& name = catalogue.rooms[r].name;
         const std::string chain = name.substr(0, name.find_last_not_of("0123456789") + 1);

@@ -19,7 +19,19 @@ struct Picture {
     double yorig = 0;
     int frames = 1;
     std::string recipe;
+    // A picture always shown scaled down may be cooked and held that much smaller: its
+    // frames are then texture_scale times its size in pixels, its recipe and everything the
+    // runtime does with it (drawing, hit areas) still in its own size.
+    double texture_scale = 1;
 };
+
+// The size of a picture's frame in the cooked file and in memory, in pixels.
+inline int texture_width(const Picture& picture) {
+    return static_cast<int>(picture.width * picture.texture_scale + 0.5);
+}
+inline int texture_height(const Picture& picture) {
+    return static_cast<int>(picture.height * picture.texture_scale + 0.5);
+}
 
 // One entry of the sound list. `frames` is the longest the recording may last: the cooker
 // fails when a recording is longer, and the headless platform lets the sound play for

@@ -162,8 +162,8 @@ std::string picture_problem(const fs::path& file, const CookedFile& cooked,
     }
     const std::uint32_t width = big_endian(head.data() + 16);
     const std::uint32_t height = big_endian(head.data() + 20);
-    const auto want_width = static_cast<std::uint32_t>(picture.width);
-    const auto want_height = static_cast<std::uint32_t>(picture.height);
+    const auto want_width = static_cast<std::uint32_t>(texture_width(picture));
+    const auto want_height = static_cast<std::uint32_t>(texture_height(picture));
     if (width != want_width || height != want_height) {
         return "is " + std::to_string(width) + "x" + std::to_string(height) + ", not " +
                std::to_string(want_width) + "x" + std::to_string(want_height);

@@ -137,7 +137,8 @@ PictureStore::Done PictureStore::decode(const Job& job) {
         return {job.key, nullptr, read.problem};
     }
     DecodedPng png =
-        decode_png(read.bytes, job.picture.width, job.picture.height, job.cooked != nullptr);
+        decode_png(read.bytes, texture_width(job.picture), texture_height(job.picture),
+                   job.cooked != nullptr);
     return {job.key, std::move(png.pixels), png.problem};
 }
 
@@ -291,8 +292,8 @@ PictureStore::Usage PictureStore::usage() const {
     Usage u;
     for (const auto& [name, e] : entries_) {
         ++u.pictures;
-        const std::size_t frame_bytes = static_cast<std::size_t>(e.picture.width) *
-                                        static_cast<std::size_t>(e.picture.height) * 4;
+        const std::size_t frame_bytes = static_cast<std::size_t>(texture_width(e.picture)) *
+                                        static_cast<std::size_t>(texture_height(e.picture)) * 4;
         for (const Frame& f : e.frames) {
             u.pixel_bytes += f.pixels ? frame_bytes : 0;
             u.texture_bytes += f.texture ? frame_bytes : 0;

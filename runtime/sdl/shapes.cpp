@@ -9,7 +9,7 @@ namespace rt {
 PicturePlacement place_picture(const Picture& picture, double x, double y, double xscale,
                                double yscale, double angle) {
     PicturePlacement p;
-    p.source = {0, 0, picture.width, picture.height};
+    p.source = {0, 0, texture_width(picture), texture_height(picture)};
     const double w = std::abs(xscale) * picture.width;
     const double h = std::abs(yscale) * picture.height;
     // Mirrored, the origin lies as far from the other edge.

@@ -127,18 +127,21 @@ bool has_ink(cairo_surface_t* surface, int left, int width) {
 }
 
 // Draws the picture; a frame that comes out wholly transparent is an error, never an
-// empty box in the app.
+// empty box in the app. A picture cooked smaller than its size is drawn in its own size's
+// units, scaled down.
 Surface draw_picture(const rt::Picture& picture, Studio& studio) {
     const std::vector<FrameRecipe> frames = parse_picture_recipe(picture.recipe);
     if (static_cast<int>(frames.size()) != picture.frames) {
         throw std::runtime_error("the recipe has " + std::to_string(frames.size()) +
                                  " frame(s), the picture " + std::to_string(picture.frames));
     }
-    Surface surface = make_surface(picture.width * picture.frames, picture.height);
+    const int texture_width = rt::texture_width(picture);
+    Surface surface = make_surface(texture_width * picture.frames, rt::texture_height(picture));
     const Context cr = make_context(surface.get());
     for (int k = 0; k < picture.frames; ++k) {
         cairo_save(cr.get());
-        cairo_translate(cr.get(), k * picture.width, 0);
+        cairo_translate(cr.get(), k * texture_width, 0);
+        cairo_scale(cr.get(), picture.texture_scale, picture.texture_scale);
         cairo_rectangle(cr.get(), 0, 0, picture.width, picture.height);
         cairo_clip(cr.get());
         const Frame frame{cr.get(), static_cast<double>(picture.width),
@@ -146,7 +149,7 @@ Surface draw_picture(const rt::Picture& picture, Studio& studio) {
         for (const Layer& layer : frames[static_cast<std::size_t>(k)])
             draw_layer(frame, layer, studio);
         cairo_restore(cr.get());
-        if (!has_ink(surface.get(), k * picture.width, picture.width)) {
+        if (!has_ink(surface.get(), k * texture_width, texture_width)) {
             throw std::runtime_error("frame " + std::to_string(k) + " came out empty");
         }
     }
@@ -202,7 +205,8 @@ Tally cook_pictures(const std::vector<rt::Picture>& pictures, const std::filesys
                 stamp_of(picture.recipe, picture_code(picture) + " " +
                                              std::to_string(picture.width) + "x" +
                                              std::to_string(picture.height) + " frames " +
-                                             std::to_string(picture.frames)),
+                                             std::to_string(picture.frames) + " scale " +
+                                             std::to_string(picture.texture_scale)),
                 {}};
         for (int k = 0; k < picture.frames; ++k) {
             job.outputs.push_back(dir / rt::picture_file_name(picture, k));
@@ -228,8 +232,8 @@ Tally cook_pictures(const std::vector<rt::Picture>& pictures, const std::filesys
                 const Surface surface = for_item(
                     job.picture->name, [&] { return draw_picture(*job.picture, *studio); });
                 for (std::size_t k = 0; k < job.outputs.size(); ++k) {
-                    const int left = static_cast<int>(k) * job.picture->width;
-                    write_png(surface.get(), left, job.picture->width, job.outputs[k]);
+                    const int width = rt::texture_width(*job.picture);
+                    write_png(surface.get(), static_cast<int>(k) * width, width, job.outputs[k]);
                 }
                 write_stamp(job.outputs.front(), job.stamp);
             } catch (const std::exception& error) {
