@@ -41,7 +41,7 @@ const std::vector<CardMember>& vegetable_cards() {
             {"obj_brinjal", "snd_egg_plant", "eggplant", "emoji:1f346"},
             {"obj_cabbage", "snd_Cabbage", "cabbage", "draw:cabbage:9CCC65:689F38"},
             {"obj_carrot", "snd_carrot", "carrot", "emoji:1f955"},
-            {"obj_chayote", "snd_Chayote", "chy oh tay", "draw:chayote:AED581:7CB342"},
+            {"obj_chayote", "snd_Chayote", "chayote", "draw:chayote:AED581:7CB342"},
             {"obj_corn", "snd_Corn", "corn", "emoji:1f33d"},
             {"obj_garlic", "snd_Garlic", "garlic", "emoji:1f9c4"},
             {"obj_green_chilli", "snd_Green_chilli", "green chilli", "draw:chilli:43A047:2E7D32"},
