@@ -19,7 +19,7 @@ const std::vector<CardMember>& bird_cards() {
             {"snd_birds_Woodpecker", "snd_woodpecker", "woodpecker",
              "draw:woodpecker:37474F:E53935"},
         },
-        presets::still_card, card_alone);
+        presets::still_card, named_card);
     return set;
 }
 
@@ -37,7 +37,7 @@ const std::vector<CardMember>& farm_animal_cards() {
             {"obj_farm_shrimp", "snd_shrimp", "shrimp", "emoji:1f990"},
             {"obj_farm_turkey", "snd_turkey", "turkey", "emoji:1f983"},
         },
-        presets::still_card, card_alone);
+        presets::still_card, named_card);
     return set;
 }
 
@@ -54,7 +54,7 @@ const std::vector<CardMember>& insect_cards() {
             {"obj_insects_mosquito", "snd_Mosquito", "mosquito", "emoji:1f99f"},
             {"obj_insects_spider", "snd_Spider", "spider", "emoji:1f577"},
         },
-        presets::still_card, card_alone);
+        presets::still_card, named_card);
     return set;
 }
 
@@ -68,7 +68,7 @@ const std::vector<CardMember>& pet_cards() {
             {"obj_pets_mouse", "snd_mouse", "mouse", "emoji:1f401"},
             {"obj_pets_turtle", "snd_turtle", "turtle", "emoji:1f422"},
         },
-        presets::still_card, card_alone);
+        presets::still_card, named_card);
     return set;
 }
 
@@ -89,7 +89,7 @@ const std::vector<CardMember>& sea_animal_cards() {
             {"obj_seq_whale", "snd_Whale", "whale", "emoji:1f40b"},
             {"obj_insects_dolphin", "snd_Dolphin", "dolphin", "emoji:1f42c"},
         },
-        presets::bobbing_card, card_alone);
+        presets::bobbing_card, named_card);
     return set;
 }
 
@@ -107,7 +107,7 @@ const std::vector<CardMember>& wild_animal_cards() {
             {"obj_wild_tiger", "snd_tiger", "tiger", "emoji:1f405"},
             {"obj_wild_zebra", "snd_zebra", "zebra", "emoji:1f993"},
         },
-        presets::still_card, card_alone);
+        presets::still_card, named_card);
     return set;
 }
 

@@ -30,7 +30,7 @@ const std::vector<CardMember>& fruit_cards() {
             {"obj_strawberry", "snd_Strawberry", "strawberry", "emoji:1f353"},
             {"obj_Watermelon", "snd_watermelon", "watermelon", "emoji:1f349"},
         },
-        presets::growing_card, card_alone);
+        presets::growing_card, named_card);
     return set;
 }
 
@@ -64,7 +64,7 @@ const std::vector<CardMember>& vegetable_cards() {
              "draw:cauliflower:FFF8E1:7CB342"},
             {"obj_ler_celery", "snd_Celery", "celery", "draw:celery:9CCC65:558B2F"},
         },
-        presets::growing_card, card_alone);
+        presets::growing_card, named_card);
     return set;
 }
 

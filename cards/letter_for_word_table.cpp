@@ -8,8 +8,6 @@ namespace cards {
 
 namespace {
 
-constexpr const char* ink = "37474F";
-
 // A row: the type, its word's sound, the words the voice says, the word as the card shows
 // it, and the thing's art (an emoji or a drawing; the card sets' own drawing where they
 // draw the thing, so that one word looks alike everywhere).
@@ -21,7 +19,16 @@ struct Row {
     const char* art;
 };
 
-// The phonics word card stands beside the letter card: the thing over its word.
+// The word under the thing, one size for all the words of a set (the band of its lines).
+constexpr int phonics_word_band = 62;
+constexpr int a_for_word_band = 64;
+
+std::string word_label(int band, const Row& row) {
+    return "label:" + std::to_string(band) + ":" + row.label + ":" + rooms::dark_ink;
+}
+
+// The phonics word card stands beside the letter card: the thing over its word, filling
+// the card.
 rt::Picture phonics_picture(const Row& row, char) {
     return {card_picture(row.type),
             560,
@@ -29,8 +36,8 @@ rt::Picture phonics_picture(const Row& row, char) {
             280,
             280,
             1,
-            std::string("draw:card:FFFFFF&") + "@90,50,380,350:" + row.art +
-                "&@60,410,440,100:bold:" + row.label + ":" + ink};
+            "draw:card:FFFFFF&" + in_area({30, 24, 500, 400}, row.art) + "&" +
+                in_area({40, 436, 480, 84}, word_label(phonics_word_band, row))};
 }
 
 // The a-for card stands alone: the letter above the thing, the word below it.
@@ -42,9 +49,9 @@ rt::Picture a_for_picture(const Row& row, char letter) {
             320,
             350,
             1,
-            std::string("draw:card:FFFFFF&@70,50,500,140:bold:") + pair + ":" +
-                rooms::letter_colour(letter - 'a') + "&" + "@120,190,400,340:" + row.art +
-                "&@70,540,500,110:bold:" + row.label + ":" + ink};
+            "draw:card:FFFFFF&@70,34,500,124:bold:" + pair + ":" +
+                rooms::letter_colour(letter - 'a') + "&" + in_area({30, 150, 580, 424}, row.art) +
+                "&" + in_area({50, 578, 540, 84}, word_label(a_for_word_band, row))};
 }
 
 // One member per letter, a to z in row order.

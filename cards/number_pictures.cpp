@@ -52,12 +52,12 @@ void add_number_spelling(std::vector<rt::Picture>& out) {
     out.push_back(centred("spr_num_spelling_mask", 640, 380, 1, "draw:card:FFFFFF"));
     for (int n = 1; n <= 100; ++n) {
         out.push_back(centred("spr_spell_number_" + std::to_string(n), 520, 300, 1,
-                              "bold:" + std::to_string(n) + ":1E88E5"));
+                              "bold:" + std::to_string(n) + ":" + colour_of(1)));
     }
     for (char letter = 'a'; letter <= 'z'; ++letter) {
-        out.push_back(centred(
-            std::string("spr_num_spell_") + letter, 180, 180, 1,
-            std::string("draw:card:") + colour_of(letter - 'a') + "&bold:" + letter + ":FFFFFF"));
+        out.push_back(centred(std::string("spr_num_spell_") + letter, 180, 180, 1,
+                              std::string("draw:card:") + colour_of(letter - 'a') +
+                                  "&bold:" + letter + ":" + rooms::letter_ink(letter - 'a')));
     }
 }
 

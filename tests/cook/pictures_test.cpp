@@ -21,7 +21,8 @@ const rt::Picture& app_picture(const std::string& name) {
 }
 
 // A digit in Andika, an emoji thing, a drawn shape, two frames with a word placed in an
-// area of the first, and two of the app's own: the main menu's boxes and a button.
+// area of the first, labels on one line and on two, and two of the app's own: the main menu's boxes
+// and a button.
 std::vector<rt::Picture> fixture_pictures() {
     return {
         {"pic_digit", 240, 240, 120, 120, 1, "text:7:1E88E5"},
@@ -29,6 +30,9 @@ std::vector<rt::Picture> fixture_pictures() {
         {"pic_star", 200, 200, 100, 100, 1, "draw:star:FDD835"},
         {"pic_two_frames", 300, 200, 150, 100, 2,
          "draw:card:E53935&@100,50,100,100:bold:Hi:FFFFFF|draw:circle:43A047"},
+        {"pic_labels", 600, 200, 300, 100, 3,
+         "draw:card:FFFFFF&label:60:Bus:000000|draw:card:FFFFFF&@150,0,300,200:label:60:Bitter "
+         "gourd:000000|draw:card:FFFFFF&label:60:Cat:000000"},
         app_picture("spr_box_rm_main"),
         app_picture("spr_close_btn"),
     };
@@ -167,6 +171,28 @@ TEST_F(CookedPictures, AShapeIsFilledAndALayerKeepsToItsArea) {
     EXPECT_GT(green.g, green.r);
 }
 
+// Labels of one band are one size and stand on one baseline; one too wide for a line is
+// broken at its space onto two lines of the same size, not made smaller.
+TEST_F(CookedPictures, ALabelKeepsItsSizeOnOneLineOrTwo) {
+    const Image image = read("pic_labels");
+    const auto dark = [](const Pixel& p) { return p.a == 255 && p.r < 100; };
+    const Ink bus = ink_of(image, 0, 600, dark);
+    const Ink two_lines = ink_of(image, 600, 600, dark);
+    const Ink cat = ink_of(image, 1200, 600, dark);
+    ASSERT_GT(bus.count, 0);
+    ASSERT_GT(cat.count, 0);
+    EXPECT_NEAR(bus.bottom, cat.bottom, 1);
+    EXPECT_NEAR(bus.bottom - bus.top, cat.bottom - cat.top, 3);
+    EXPECT_NEAR((bus.left + bus.right) / 2.0, 300, 4);
+    EXPECT_GE(bus.bottom - bus.top, 60 * 0.6);
+    EXPECT_LE(bus.bottom - bus.top, 60);
+    // "Bitter" over "gourd", within its 300-wide area: two bands high, each of full size.
+    EXPECT_GE(two_lines.left, 150);
+    EXPECT_LE(two_lines.right, 450);
+    EXPECT_GE(two_lines.bottom - two_lines.top, 60 * 1.6);
+    EXPECT_LE(two_lines.bottom - two_lines.top, 60 * 2.2);
+}
+
 TEST_F(CookedPictures, ASecondCookFindsEverythingFresh) {
     const cook::Tally again =
         cook::cook_pictures(fixture_pictures(), dir_->path(), LN_TEST_EMOJI_DIR);
@@ -195,6 +221,9 @@ TEST(PictureFailures, EachBadRecipeIsNamedAndWritesNothing) {
         {"text:7:12345", 1, "is not a colour RRGGBB"},
         {"text:\xF0\x9F\x8D\x8E:000000", 1, "has a character Andika lacks"},
         {"text: :000000", 1, "has no ink"},
+        {"label:60:Hippopotamus:000000", 1, "does not fit its 200 x 200 box"},
+        {"label:90:Bitter gourd:000000", 1, "does not fit its 200 x 200 box"},
+        {"label:big:Hi:000000", 1, "is not the band of a label"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.recipe);

@@ -27,7 +27,8 @@ private:
     std::string sprite_;
 };
 
-// Rasterises an SVG document into the box, centred, its aspect kept.
+// Rasterises an SVG document into the box: its ink (what it draws, not its canvas) as large
+// as fits the box, centred, its aspect kept.
 void draw_svg(cairo_t* cr, const std::string& document, const Box& box);
 
 }  // namespace cook
