@@ -27,6 +27,9 @@ std::vector<rt::Picture> fixture_pictures() {
     return {
         {"pic_digit", 240, 240, 120, 120, 1, "text:7:1E88E5"},
         {"pic_apple", 256, 256, 128, 128, 1, "emoji:1f34e"},
+        {"pic_blue_apple", 256, 256, 128, 128, 1,
+         "emoji:1f34e:F4877F=4060FF:F37B74=4060FF:EF5C56=4060FF:EA2927=2040F0:e60505=1030E0:"
+         "B80404=1020C0:B71C1C=1020C0"},
         {"pic_star", 200, 200, 100, 100, 1, "draw:star:FDD835"},
         {"pic_two_frames", 300, 200, 150, 100, 2,
          "draw:card:E53935&@100,50,100,100:bold:Hi:FFFFFF|draw:circle:43A047"},
@@ -151,6 +154,17 @@ TEST_F(CookedPictures, AnEmojiIsDrawnInItsOwnColours) {
     EXPECT_GT(green.count, 0);  // the leaf
 }
 
+// The apple with its reds painted blue is a blue apple, its leaf still green.
+TEST_F(CookedPictures, AnEmojiCanBeRepainted) {
+    const Image image = read("pic_blue_apple");
+    const Ink red =
+        ink_of(image, 0, 256, [](const Pixel& p) { return p.a == 255 && p.r > 150 && p.g < 80; });
+    const Ink blue =
+        ink_of(image, 0, 256, [](const Pixel& p) { return p.a == 255 && p.b > 150 && p.r < 120; });
+    EXPECT_LT(red.count, 100);
+    EXPECT_GE(blue.count, 256 * 256 / 6);
+}
+
 TEST_F(CookedPictures, AShapeIsFilledAndALayerKeepsToItsArea) {
     const Pixel middle = read("pic_star").at(100, 105);
     EXPECT_EQ(middle.a, 255);
@@ -221,6 +235,9 @@ TEST(PictureFailures, EachBadRecipeIsNamedAndWritesNothing) {
         {"text:7:12345", 1, "is not a colour RRGGBB"},
         {"text:\xF0\x9F\x8D\x8E:000000", 1, "has a character Andika lacks"},
         {"text: :000000", 1, "has no ink"},
+        {"emoji:1f34e:123456=000000", 1, "the emoji has no colour #123456"},
+        {"emoji:1f34e:red", 1, "\"red\" is not a repaint FROM=TO"},
+        {"emoji:1f34e:E60505=blue", 1, "\"blue\" is not a colour RRGGBB"},
         {"label:60:Hippopotamus:000000", 1, "does not fit its 200 x 200 box"},
         {"label:90:Bitter gourd:000000", 1, "does not fit its 200 x 200 box"},
         {"label:big:Hi:000000", 1, "is not the band of a label"},

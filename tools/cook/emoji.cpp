@@ -65,6 +65,30 @@ std::string EmojiSprite::document(std::string_view codepoints) const {
     return element;
 }
 
+std::string repainted(std::string document, const std::vector<Repaint>& repaints) {
+    const auto upper = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        return text;
+    };
+    const std::string folded = upper(document);
+    for (const Repaint& r : repaints) {
+        const std::string from = "#" + upper(r.from);
+        std::size_t count = 0;
+        for (std::size_t at = folded.find(from); at != std::string::npos;
+             at = folded.find(from, at + 1)) {
+            const std::size_t end = at + from.size();
+            if (end < folded.size() && std::isxdigit(static_cast<unsigned char>(folded[end]))) {
+                continue;  // a longer colour that starts alike
+            }
+            document.replace(at + 1, r.to.size(), r.to);
+            ++count;
+        }
+        if (count == 0) throw std::runtime_error("the emoji has no colour " + from);
+    }
+    return document;
+}
+
 namespace {
 
 // The side of the square the artwork is drawn into to find its ink.

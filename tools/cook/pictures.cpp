@@ -32,10 +32,21 @@ void check_arguments(const Layer& layer, std::size_t least, std::string_view for
     }
 }
 
-// "emoji:CODEPOINTS"
+// "emoji:CODEPOINTS" and "emoji:CODEPOINTS:FROM=TO...", its colours FROM painted TO.
 void draw_emoji(const Frame& frame, const Layer& layer, Studio& studio) {
     check_arguments(layer, 1, "emoji:CODEPOINTS");
-    draw_svg(frame.cr, studio.emoji().document(layer.args[0]),
+    std::vector<Repaint> repaints;
+    for (std::size_t i = 1; i < layer.args.size(); ++i) {
+        const std::string& pair = layer.args[i];
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string::npos) {
+            throw std::runtime_error("\"" + pair + "\" is not a repaint FROM=TO");
+        }
+        repaints.push_back({pair.substr(0, equals), pair.substr(equals + 1)});
+        parse_colour(repaints.back().from);
+        parse_colour(repaints.back().to);
+    }
+    draw_svg(frame.cr, repainted(studio.emoji().document(layer.args[0]), repaints),
              frame.box().inset(frame.size() * emoji_margin));
 }
 
