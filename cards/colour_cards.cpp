@@ -27,7 +27,7 @@ constexpr std::array<Colour, 11> colours{{
     {"orange", "Orange", "FB8C00", dark_ink, "emoji:1f34a"},
     {"pink", "Pink", "F06292", dark_ink, "emoji:1f9a9"},
     {"purple", "Purple", "8E24AA", white_ink, "emoji:1f347"},
-    {"brown", "Brown", "795548", white_ink, "emoji:1f43b"},
+    {"brown", "Brown", "795548", white_ink, "draw:bear"},
     {"black", "Black", "212121", white_ink, "emoji:1f408-200d-2b1b"},
     {"white", "White", "FFFFFF", dark_ink, "emoji:1f411"},
     {"grey", "Grey", "9E9E9E", dark_ink, "emoji:1f418"},

@@ -79,11 +79,11 @@ const std::vector<LetterForWordMember>& phonics_word_cards() {
             {"obj_phonics_elephant", "snd_elephant", "elephant", "elephant", "emoji:1f418"},
             {"obj_phonics_fan", "snd_fan", "fan", "fan", "draw:thing_fan"},
             {"obj_phonics_goat", "snd_goat", "goat", "goat", "emoji:1f410"},
-            {"obj_phonics_hen", "snd_hen", "hen", "hen", "emoji:1f414"},
+            {"obj_phonics_hen", "snd_hen", "hen", "hen", "draw:hen"},
             {"obj_phonics_ice_cream", "snd_ice_cream", "ice cream", "ice cream", "emoji:1f368"},
             {"obj_phonics_jug", "snd_jug", "jug", "jug", "emoji:1f3fa"},
             {"obj_phonics_kite", "snd_kite", "kite", "kite", "emoji:1fa81"},
-            {"obj_phonics_lion", "snd_lion", "lion", "lion", "emoji:1f981"},
+            {"obj_phonics_lion", "snd_lion", "lion", "lion", "draw:lion"},
             {"obj_phonics_monkey", "snd_monkey", "monkey", "monkey", "emoji:1f412"},
             {"obj_phonics_nest", "snd_nest", "nest", "nest", "draw:thing_nest"},
             {"obj_phonics_owl", "snd_owl", "owl", "owl", "emoji:1f989"},
@@ -98,7 +98,7 @@ const std::vector<LetterForWordMember>& phonics_word_cards() {
             {"obj_phonics_xylophone", "snd_xylophone", "xylophone", "xylophone",
              "draw:thing_xylophone"},
             {"obj_phonics_yacht", "snd_yacht", "yacht", "yacht", "emoji:26f5"},
-            {"obj_phonics_zebra", "snd_zebra", "zebra", "zebra", "emoji:1f993"},
+            {"obj_phonics_zebra", "snd_zebra", "zebra", "zebra", "draw:zebra"},
         },
         true, phonics_picture);
     return set;

@@ -63,7 +63,7 @@ const std::vector<CardMember>& example_things() {
             {"obj_sha_exam_magic_wand", "snd_magic_wand", "magic wand", "emoji:1fa84"},
             {"obj_sha_exam_star_fish", "snd_Starfish", "starfish", "draw:starfish:FF7043:FFCCBC"},
             {"obj_sha_exam_hanger", "snd_hanger", "hanger", "draw:thing_hanger"},
-            {"obj_sha_exam_sandwitch", "snd_sandwitch", "sandwich", "emoji:1f96a"},
+            {"obj_sha_exam_sandwitch", "snd_sandwitch", "sandwich", "draw:thing_sandwich"},
             {"obj_sha_exam_sing_board", "snd_signboard", "sign board", "emoji:26a0"},
         },
         presets::growing_card, named_thing);

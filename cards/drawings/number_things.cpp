@@ -196,22 +196,27 @@ void draw_xylophone(cairo_t* cr, const Box& b) {
 
 // A large green jackfruit covered in little bumps.
 void draw_jackfruit(cairo_t* cr, const Box& b) {
-    const double w = b.width, cx = b.centre_x(), cy = b.centre_y();
-    ellipse_path(cr, cx, cy + w * 0.04, w * 0.3, w * 0.42);
+    const double w = b.width, cx = b.centre_x(), cy = b.centre_y() + w * 0.04;
+    stroke_through(cr, {{cx, cy - w * 0.4}, {cx + w * 0.02, cy - w * 0.48}}, rt::rgb(0x6D4C41),
+                   w * 0.045);
+    ellipse_path(cr, cx, cy, w * 0.3, w * 0.42);
     shaded(cr, rt::rgb(0x9CCC65));
-    for (int row = -3; row <= 3; ++row) {
-        for (int col = -2; col <= 2; ++col) {
-            const double x = cx + (col + (row % 2 == 0 ? 0 : 0.5)) * w * 0.1;
-            const double y = cy + w * 0.04 + row * w * 0.1;
-            if (std::pow((x - cx) / (w * 0.26), 2) + std::pow((y - cy - w * 0.04) / (w * 0.38), 2) >
-                1)
+    // Its skin of little pointed bumps, each lit above and shadowed below.
+    for (int row = -8; row <= 8; ++row) {
+        for (int col = -6; col <= 6; ++col) {
+            const double x = cx + (col + (row % 2 == 0 ? 0 : 0.5)) * w * 0.045;
+            const double y = cy + row * w * 0.048;
+            if (std::pow((x - cx) / (w * 0.28), 2) + std::pow((y - cy) / (w * 0.4), 2) > 1) {
                 continue;
-            ellipse_path(cr, x, y, w * 0.018, w * 0.018);
-            set_colour(cr, rt::rgb(0x689F38));
+            }
+            ellipse_path(cr, x, y + w * 0.006, w * 0.016, w * 0.014);
+            set_colour(cr, rt::rgb(0x558B2F), 0.7);
+            cairo_fill(cr);
+            ellipse_path(cr, x, y - w * 0.004, w * 0.01, w * 0.009);
+            set_colour(cr, rt::rgb(0xC5E1A5), 0.9);
             cairo_fill(cr);
         }
     }
-    stroke_through(cr, {{cx, cy - w * 0.38}, {cx, cy - w * 0.46}}, rt::rgb(0x6D4C41), w * 0.04);
 }
 
 // An ugli fruit: a big, lumpy, green-yellow citrus with a short stalk.
@@ -265,6 +270,43 @@ void draw_ximenia(cairo_t* cr, const Box& b) {
     }
 }
 
+// A sandwich cut corner to corner, standing on its cut side: a triangle of bread in its
+// crust, and along the cut the layers of bread, lettuce, tomato, cheese and bread.
+void draw_sandwich(cairo_t* cr, const Box& b) {
+    const double w = b.width;
+    // The whole sandwich is one triangle; its layers are the bands of it between two heights.
+    const double apex_x = 0.5, apex_y = 0.06, base_y = 0.94, half_base = 0.47;
+    const auto half_at = [&](double y) { return half_base * (y - apex_y) / (base_y - apex_y); };
+    const auto band = [&](double top, double bottom, rt::Colour colour, double wave) {
+        cairo_new_path(cr);
+        const int steps = 20;
+        for (int k = 0; k <= steps; ++k) {
+            const double x = apex_x - half_at(top) + 2 * half_at(top) * k / steps;
+            const double y = top + (k % 2 == 0 ? 0 : wave);
+            k == 0 ? cairo_move_to(cr, b.x + w * x, b.y + w * y)
+                   : cairo_line_to(cr, b.x + w * x, b.y + w * y);
+        }
+        cairo_line_to(cr, b.x + w * (apex_x + half_at(bottom)), b.y + w * bottom);
+        cairo_line_to(cr, b.x + w * (apex_x - half_at(bottom)), b.y + w * bottom);
+        cairo_close_path(cr);
+        shaded(cr, colour);
+    };
+    const rt::Colour crust = rt::rgb(0xD98C3A);
+    const rt::Colour bread = rt::rgb(0xFFF1D0);
+    band(apex_y, base_y, crust, 0);
+    band(0.86, 0.93, bread, 0);
+    band(0.81, 0.86, rt::rgb(0xFDD835), 0);
+    band(0.76, 0.81, rt::rgb(0xE53935), 0);
+    band(0.7, 0.76, rt::rgb(0x7CB342), 0.025);
+    // The front slice's soft middle inside its crust.
+    cairo_new_path(cr);
+    cairo_move_to(cr, b.x + w * apex_x, b.y + w * 0.2);
+    cairo_line_to(cr, b.x + w * (apex_x + half_at(0.66) - 0.08), b.y + w * 0.66);
+    cairo_line_to(cr, b.x + w * (apex_x - half_at(0.66) + 0.08), b.y + w * 0.66);
+    cairo_close_path(cr);
+    shaded(cr, bread);
+}
+
 // The things take no colours and fill the frame's centred square.
 template <void (*draw)(cairo_t*, const Box&)>
 void on_square(const Frame& frame, const Colours&) {
@@ -277,6 +319,7 @@ constexpr std::array things{
     Thing{"thing_square_clock", 0, on_square<draw_square_clock>},
     Thing{"thing_diamond_sign", 0, on_square<draw_diamond_sign>},
     Thing{"thing_hanger", 0, on_square<draw_hanger>},
+    Thing{"thing_sandwich", 0, on_square<draw_sandwich>},
     Thing{"thing_fan", 0, on_square<draw_fan>},
     Thing{"thing_nest", 0, on_square<draw_nest>},
     Thing{"thing_xylophone", 0, on_square<draw_xylophone>},
