@@ -27,8 +27,8 @@ const char* colour_of(int index) {
     return rooms::letter_colour(index);
 }
 
-// The dotted outline that the finger follows; the crayon's red shows well over its grey.
-constexpr const char* outline = "90A4AE";
+// The edge of the track that the finger follows; the crayon's red shows well on it.
+constexpr const char* outline = "546E7A";
 
 // The digits 0 to 9 as frames of one picture, each frame made by `frame(d)`.
 template <class Frame>

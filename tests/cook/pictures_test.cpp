@@ -259,3 +259,58 @@ TEST(PictureFailures, EachBadRecipeIsNamedAndWritesNothing) {
 }
 
 }  // namespace
+
+// The tracing guides: each stroke has its own start dot and its own arrow, none touching
+// another (a dot or an arrow run together with another would make one blob of green).
+TEST(TracingGuides, EachStrokeHasADotAndAnArrowOfItsOwn) {
+    const cook_test::TempDir dir("guides");
+    struct Case {
+        std::string picture;
+        int strokes;
+    };
+    const std::vector<Case> cases{{"spr_trace_letter_m", 2},
+                                  {"spr_trace_letter_e", 4},
+                                  {"spr_trace_letter_a", 3},
+                                  {"spr_trace_letter_o", 1}};
+    std::vector<rt::Picture> pictures;
+    for (const Case& c : cases) pictures.push_back(app_picture(c.picture));
+    ASSERT_EQ(cook::cook_pictures(pictures, dir.path(), LN_TEST_EMOJI_DIR).failures.size(), 0u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const Image image(dir.path() / (c.picture + ".png"));
+        const int w = image.width(), h = image.height();
+        const auto green = [&](int x, int y) {
+            const Pixel p = image.at(x, y);
+            return p.a == 255 && p.g > 90 && p.r < 80 && p.b < 80;
+        };
+        std::vector<char> seen(static_cast<std::size_t>(w * h), 0);
+        int blobs = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (seen[static_cast<std::size_t>(y * w + x)] || !green(x, y)) continue;
+                int size = 0;
+                std::vector<std::pair<int, int>> todo{{x, y}};
+                seen[static_cast<std::size_t>(y * w + x)] = 1;
+                while (!todo.empty()) {
+                    const auto [px, py] = todo.back();
+                    todo.pop_back();
+                    ++size;
+                    for (int dy = -1; dy <= 1; ++dy) {
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const int nx = px + dx, ny = py + dy;
+                            if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                            char& s = seen[static_cast<std::size_t>(ny * w + nx)];
+                            if (!s && green(nx, ny)) {
+                                s = 1;
+                                todo.push_back({nx, ny});
+                            }
+                        }
+                    }
+                }
+                // Not a speck at an arrow's thin tip, nor the green inside a number's loop.
+                if (size > 200) ++blobs;
+            }
+        }
+        EXPECT_EQ(blobs, 2 * c.strokes);
+    }
+}
