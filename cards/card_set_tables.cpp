@@ -89,25 +89,29 @@ std::string shown_name(const std::string& words) {
     return name;
 }
 
+namespace {
+// The picture recipe of a row in the look.
+std::string card_recipe(const CardRow& row, const CardLook& look) {
+    if (look.card.empty()) return row.art;
+    if (look.name_band == 0) return on_card(look.card, row.art, look.width, look.height);
+    const std::string name = row.name != nullptr ? row.name : shown_name(row.words);
+    return named_on_card(look, row.art, name_label(look.name_band, name));
+}
+}  // namespace
+
 std::vector<CardMember> members(std::initializer_list<CardRow> rows, const Preset& preset,
                                 const CardLook& look, int voice_frames) {
     std::vector<CardMember> out;
     for (const CardRow& row : rows) {
-        const std::string picture = card_picture(row.type);
-        const std::string recipe =
-            look.card.empty() ? row.art
-            : look.name_band > 0
-                ? named_on_card(look, row.art,
-                                name_label(look.name_band,
-                                           row.name != nullptr ? row.name : shown_name(row.words)))
-                : on_card(look.card, row.art, look.width, look.height);
-        out.push_back(
-            {row.type,
-             row.sound,
-             row.words,
-             voice_frames,
-             &preset,
-             {picture, look.width, look.height, look.width / 2.0, look.height / 2.0, 1, recipe}});
+        CardMember m{.name = row.type,
+                     .sound = row.sound,
+                     .words = row.words,
+                     .voice_frames = voice_frames,
+                     .preset = &preset};
+        m.picture = {card_picture(row.type), look.width, look.height,           look.width / 2.0,
+                     look.height / 2.0,      1,          card_recipe(row, look)};
+        m.art = row.art;
+        out.push_back(std::move(m));
     }
     return out;
 }

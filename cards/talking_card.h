@@ -45,8 +45,9 @@ inline constexpr Preset vehicle_picture {15,           0,  stop_all_sounds, noth
 }  // namespace presets
 
 // One card type: its name, its one sound with the words the voice says and how long they
-// may last, its preset, its picture (name, size and recipe), and the depth it takes at
-// creation where it has one.
+// may last, its preset, its picture (name, size and recipe), the depth it takes at creation
+// where it has one, and its thing's art alone (its row's, without card or name), for other
+// pictures of the same thing.
 struct CardMember {
     std::string name;
     std::string sound;
@@ -55,6 +56,7 @@ struct CardMember {
     const Preset* preset;
     rt::Picture picture;
     std::optional<double> depth = std::nullopt;
+    std::string art = {};
 };
 
 // A picture or label that says its one sound when it appears or when tapped.
