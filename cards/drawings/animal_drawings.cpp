@@ -400,8 +400,8 @@ void draw_dragonfly(const Frame& f, const Colours& c) {
                  side * (pair == 0 ? -8 : 12));
             set_colour(f.cr, c[1], 0.85);
             cairo_fill_preserve(f.cr);
-            set_colour(f.cr, darker(c[1], 0.35));
-            cairo_set_line_width(f.cr, f.size() * 0.01);
+            set_colour(f.cr, darker(c[1], 0.15), 0.6);
+            cairo_set_line_width(f.cr, f.size() * 0.006);
             cairo_stroke(f.cr);
         }
     }
@@ -470,15 +470,12 @@ void draw_starfish(const Frame& f, const Colours& c) {
     cairo_t* cr = f.cr;
     cairo_new_path(cr);
     star_path(cr, u.b);
-    // A thick stroke in the body's own colour rounds the points.
-    set_colour(cr, darker(c[0], 0.3));
-    cairo_set_line_width(cr, f.size() * 0.09);
+    // A thick stroke in the body's own colour rounds the points; then the shading.
+    set_colour(cr, darker(c[0], 0.1));
+    cairo_set_line_width(cr, f.size() * 0.07);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
-    set_colour(cr, c[0]);
-    cairo_set_line_width(cr, f.size() * 0.055);
-    cairo_stroke_preserve(cr);
-    cairo_fill(cr);
+    shaded(cr, c[0]);
     const double cy = 0.5 + 0.5 * (1 - std::cos(pi / 5)) / 2;
     for (int arm = 0; arm < 5; ++arm) {
         const double a = -pi / 2 + arm * 2 * pi / 5;
