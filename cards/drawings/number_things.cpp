@@ -219,7 +219,8 @@ void draw_jackfruit(cairo_t* cr, const Box& b) {
     }
 }
 
-// An ugli fruit: a big, lumpy, green-yellow citrus with a short stalk.
+// An ugli fruit: a big, lumpy, green-yellow citrus, its peel dimpled, with a short stalk
+// and a leaf.
 void draw_ugli_fruit(cairo_t* cr, const Box& b) {
     const double w = b.width, cx = b.centre_x(), cy = b.centre_y() + w * 0.04;
     cairo_new_path(cr);
@@ -231,7 +232,18 @@ void draw_ugli_fruit(cairo_t* cr, const Box& b) {
     }
     cairo_close_path(cr);
     shaded(cr, rt::rgb(0xC0CA33));
-    leaf_path(cr, cx, cy - w * 0.34, w * 0.2, -pi / 4);
+    for (int k = 0; k < 30; ++k) {
+        const double a = k * 2.4, r = w * 0.3 * std::sqrt((k + 0.5) / 30.0);
+        ellipse_path(cr, cx + r * std::cos(a), cy + r * 0.9 * std::sin(a), w * 0.008, w * 0.008);
+        set_colour(cr, rt::rgb(0x9E9D24), 0.6);
+        cairo_fill(cr);
+    }
+    ellipse_path(cr, cx - w * 0.14, cy - w * 0.16, w * 0.09, w * 0.05);
+    set_colour(cr, rt::white, 0.35);
+    cairo_fill(cr);
+    stroke_through(cr, {{cx, cy - w * 0.32}, {cx + w * 0.02, cy - w * 0.4}}, rt::rgb(0x6D4C41),
+                   w * 0.03);
+    leaf_path(cr, cx + w * 0.02, cy - w * 0.38, w * 0.2, -pi / 4);
     shaded(cr, rt::rgb(0x558B2F));
 }
 
