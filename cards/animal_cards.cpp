@@ -7,19 +7,19 @@ namespace cards {
 const std::vector<CardMember>& bird_cards() {
     static const std::vector<CardMember> set = members(
         {
-            {"obj_birds_Crow", "snd_crow", "crow", "draw:bird:263238:455A64:37474F"},
+            {"obj_birds_Crow", "snd_crow", "crow", "draw:crow:263238:37474F:3A3F42"},
             {"obj_birds_dove", "snd_dove", "dove", "emoji:1f54a"},
             {"obj_birds_eagle", "snd_eagle", "eagle", "emoji:1f985"},
             {"obj_birds_ostrich", "snd_ostrich", "ostrich", "draw:ostrich:4E342E:D7A98C"},
             {"obj_birds_Owl", "snd_owl", "owl", "emoji:1f989"},
             {"obj_birds_parrot", "snd_parrot", "parrot", "emoji:1f99c"},
             {"obj_birds_peacock", "snd_peacock", "peacock", "emoji:1f99a"},
-            {"obj_birds_seagull", "snd_seagull", "seagull", "draw:bird:FAFAFA:90A4AE:FBC02D"},
-            {"snd_birds_sparrow", "snd_sparrow", "sparrow", "draw:bird:A1887F:6D4C41:F9A825"},
+            {"obj_birds_seagull", "snd_seagull", "seagull", "draw:seagull:FAFAFA:9EB1BB:FBC02D"},
+            {"snd_birds_sparrow", "snd_sparrow", "sparrow", "draw:sparrow:A1887F:6D4C41"},
             {"snd_birds_Woodpecker", "snd_woodpecker", "woodpecker",
              "draw:woodpecker:37474F:E53935"},
         },
-        presets::still_card, card_alone);
+        presets::still_card, named_card);
     return set;
 }
 
@@ -30,14 +30,14 @@ const std::vector<CardMember>& farm_animal_cards() {
             {"obj_farm_cow", "snd_Cow", "cow", "emoji:1f404"},
             {"obj_farm_duck", "snd_duck", "duck", "emoji:1f986"},
             {"obj_farm_goat", "snd_goat", "goat", "emoji:1f410"},
-            {"obj_farm_hen", "snd_hen", "hen", "emoji:1f414"},
+            {"obj_farm_hen", "snd_hen", "hen", "draw:hen"},
             {"obj_farm_horse", "snd_Horse", "horse", "emoji:1f40e"},
             {"obj_farm_pig", "snd_pig", "pig", "emoji:1f416"},
             {"obj_farm_rabbit", "snd_rabbit", "rabbit", "emoji:1f407"},
             {"obj_farm_shrimp", "snd_shrimp", "shrimp", "emoji:1f990"},
             {"obj_farm_turkey", "snd_turkey", "turkey", "emoji:1f983"},
         },
-        presets::still_card, card_alone);
+        presets::still_card, named_card);
     return set;
 }
 
@@ -54,7 +54,7 @@ const std::vector<CardMember>& insect_cards() {
             {"obj_insects_mosquito", "snd_Mosquito", "mosquito", "emoji:1f99f"},
             {"obj_insects_spider", "snd_Spider", "spider", "emoji:1f577"},
         },
-        presets::still_card, card_alone);
+        presets::still_card, named_card);
     return set;
 }
 
@@ -68,7 +68,7 @@ const std::vector<CardMember>& pet_cards() {
             {"obj_pets_mouse", "snd_mouse", "mouse", "emoji:1f401"},
             {"obj_pets_turtle", "snd_turtle", "turtle", "emoji:1f422"},
         },
-        presets::still_card, card_alone);
+        presets::still_card, named_card);
     return set;
 }
 
@@ -89,7 +89,7 @@ const std::vector<CardMember>& sea_animal_cards() {
             {"obj_seq_whale", "snd_Whale", "whale", "emoji:1f40b"},
             {"obj_insects_dolphin", "snd_Dolphin", "dolphin", "emoji:1f42c"},
         },
-        presets::bobbing_card, card_alone);
+        presets::bobbing_card, named_card);
     return set;
 }
 
@@ -97,17 +97,17 @@ const std::vector<CardMember>& wild_animal_cards() {
     static const std::vector<CardMember> set = members(
         {
             {"obj_wild_monkey", "snd_monkey", "monkey", "emoji:1f412"},
-            {"obj_wild_bear", "snd_bear", "bear", "emoji:1f43b"},
+            {"obj_wild_bear", "snd_bear", "bear", "draw:bear"},
             {"obj_wild_elephant", "snd_elephant", "elephant", "emoji:1f418"},
-            {"obj_wild_fox", "snd_fox", "fox", "emoji:1f98a"},
+            {"obj_wild_fox", "snd_fox", "fox", "draw:fox"},
             {"obj_wild_giraffe", "snd_giraffee", "giraffe", "emoji:1f992"},
             {"obj_wild_hippopotamus", "snd_Hippopotamus", "hippopotamus", "emoji:1f99b"},
             {"obj_wild_kangaroo", "snd_kangaroo", "kangaroo", "emoji:1f998"},
-            {"obj_wild_lion", "snd_lion", "lion", "emoji:1f981"},
+            {"obj_wild_lion", "snd_lion", "lion", "draw:lion"},
             {"obj_wild_tiger", "snd_tiger", "tiger", "emoji:1f405"},
-            {"obj_wild_zebra", "snd_zebra", "zebra", "emoji:1f993"},
+            {"obj_wild_zebra", "snd_zebra", "zebra", "draw:zebra"},
         },
-        presets::still_card, card_alone);
+        presets::still_card, named_card);
     return set;
 }
 

@@ -42,21 +42,46 @@ std::string card_picture(const std::string& type);
 
 // How the cards of a set look: the size of their pictures and the card that each member's
 // art stands on, in its middle and clear of its rounded edge; with no card, a member's art
-// is its whole picture.
+// is its whole picture. With a name band, the art stands in the card's upper part and the
+// member's name under it, for a parent to read out: one size for every name of the set
+// (the band of its lines, in the picture's units), never smaller (text.h).
 struct CardLook {
     int width;
     int height;
     std::string card = "draw:card:FFFFFF";
+    int name_band = 0;
 };
 
-// The looks the card sets share: one card alone in its room, a picture above its name
-// label, the label.
+// The looks the card sets share: one card alone in its room (a letter), one thing alone
+// above its name, a picture above its name label, the label; a thing of the shape examples.
 inline const CardLook card_alone{720, 720};
+inline const CardLook named_card{720, 720, "draw:card:FFFFFF", 64};
 inline const CardLook card_over_label{760, 560};
-inline const CardLook card_label{680, 190};
+inline const CardLook card_label{680, 190, ""};
+// A label's word as the whole of its picture: on a card, the band of its lines as given.
+std::string label_card(const std::string& card, int band, const std::string& word, const char* ink);
+inline const CardLook named_thing{400, 400, "draw:card:FFFFFF", 36};
+
+// A part of a picture, in its units from its top left corner.
+struct Area {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+// Each layer of `layers` drawn into the area.
+std::string in_area(const Area& area, const std::string& layers);
 
 // A picture recipe of `art` laid out in the middle of a card of width × height.
 std::string on_card(const std::string& card, const std::string& art, int width, int height);
+// A picture recipe of `art` in the upper part of the look's card, and `name` (layers, such
+// as name_label's) in the band under it.
+std::string named_on_card(const CardLook& look, const std::string& art, const std::string& name);
+// A name in dark ink, set as a label of the band.
+std::string name_label(int band, const std::string& name);
+// The name of a word as a card shows it: its first letter a capital ("green chilli" shows
+// "Green chilli").
+std::string shown_name(const std::string& words);
 
 // How long a voice may last: a word has until the next card of its room speaks; a letter is
 // followed by the next word of a letter-for-word card 40 frames later.
@@ -64,12 +89,15 @@ inline constexpr int word_frames = 90;
 inline constexpr int letter_frames = 40;
 
 // One row of a card set: the type, its sound, the words the voice says for it, and its art
-// (an emoji "emoji:CODEPOINTS", a drawing "draw:NAME:COLOURS", a text "text:WORD:RRGGBB").
+// (an emoji "emoji:CODEPOINTS", a drawing "draw:NAME:COLOURS", a text "bold:WORD:RRGGBB");
+// on a named card, its name: the words as a card shows them, unless the voice's spelling of
+// them is not how they are written ("tee vee" shows "TV").
 struct CardRow {
     const char* type;
     const char* sound;
     const char* words;
     std::string art;
+    const char* name = nullptr;
 };
 std::vector<CardMember> members(std::initializer_list<CardRow> rows, const Preset& preset,
                                 const CardLook& look, int voice_frames = word_frames);

@@ -1,13 +1,15 @@
 #include <array>
 
 #include "cards/card_sets.h"
+#include "rooms/room_layout.h"
 
 namespace cards {
 
 namespace {
 
 // The colours in the order the colour activities show them: the word, the paint, the ink
-// of the word on a card of the colour, and a thing of that colour.
+// of the word on a card of the colour (white where it stands out at least 4.5 to 1, else
+// dark), and a thing of that colour.
 struct Colour {
     const char* name;
     const char* word;
@@ -15,19 +17,27 @@ struct Colour {
     const char* word_ink;
     const char* example;
 };
+constexpr const char* white_ink = "FFFFFF";
+constexpr const char* dark_ink = rooms::dark_ink;
 constexpr std::array<Colour, 11> colours{{
-    {"red", "Red", "E53935", "FFFFFF", "emoji:1f34e"},
-    {"blue", "Blue", "1E88E5", "FFFFFF", "emoji:1f433"},
-    {"yellow", "Yellow", "FDD835", "5D4037", "emoji:1f34c"},
-    {"green", "Green", "43A047", "FFFFFF", "emoji:1f438"},
-    {"orange", "Orange", "FB8C00", "FFFFFF", "emoji:1f34a"},
-    {"pink", "Pink", "F06292", "FFFFFF", "emoji:1f437"},
-    {"purple", "Purple", "8E24AA", "FFFFFF", "emoji:1f347"},
-    {"brown", "Brown", "795548", "FFFFFF", "emoji:1f43b"},
-    {"black", "Black", "212121", "FFFFFF", "emoji:1f408-200d-2b1b"},
-    {"white", "White", "FFFFFF", "37474F", "emoji:1f411"},
-    {"grey", "Grey", "9E9E9E", "FFFFFF", "emoji:1f418"},
+    {"red", "Red", "C62828", white_ink, "emoji:1f34e"},
+    {"blue", "Blue", "1976D2", white_ink, "emoji:1f433"},
+    {"yellow", "Yellow", "FDD835", dark_ink, "emoji:1f34c"},
+    {"green", "Green", "43A047", dark_ink, "emoji:1f438"},
+    {"orange", "Orange", "FB8C00", dark_ink, "emoji:1f34a"},
+    {"pink", "Pink", "F06292", dark_ink, "emoji:1f9a9"},
+    {"purple", "Purple", "8E24AA", white_ink, "emoji:1f347"},
+    {"brown", "Brown", "795548", white_ink, "draw:bear"},
+    {"black", "Black", "212121", white_ink, "emoji:1f408-200d-2b1b"},
+    {"white", "White", "FFFFFF", dark_ink, "emoji:1f411"},
+    {"grey", "Grey", "9E9E9E", dark_ink, "emoji:1f418"},
 }};
+
+// The colour's word on a card of the colour, as a label of the band.
+std::string colour_word(const Colour& c, int band) {
+    return std::string("draw:card:") + c.fill + "&label:" + std::to_string(band) + ":" + c.word +
+           ":" + c.word_ink;
+}
 
 // One card per colour, `prefix` + colour + `suffix`, each saying "snd_" + colour and
 // showing what `art` makes of the colour; the pictures are whole (their looks have no card).
@@ -60,11 +70,10 @@ ColourArt colour_art(std::string_view colour) {
 // The colour's name on a card of the colour.
 const std::vector<CardMember>& colour_names() {
     static const std::vector<CardMember> set = colour_members(
-        "obj_learn_", "_name", presets::tap_only_card, {card_label.width, card_label.height, ""},
-        [](const Colour& c, const CardLook& look) {
-            return on_card(std::string("draw:card:") + c.fill,
-                           std::string("text:") + c.word + ":" + c.word_ink, look.width,
-                           look.height);
+        "obj_learn_", "_name", presets::tap_only_card, card_label,
+        [](const Colour& c, const CardLook&) {
+            constexpr int band = 110;
+            return label_card(std::string("draw:card:") + c.fill, band, c.word, c.word_ink);
         });
     return set;
 }
@@ -79,15 +88,16 @@ const std::vector<CardMember>& colour_pictures() {
     return set;
 }
 
-// A thing of the colour; a white thing stands on a pale blue card, every other on a white
-// one.
+// A thing of the colour above the colour's word on a card of the colour; a white thing
+// stands on a pale blue card, every other on a white one.
 const std::vector<CardMember>& colour_examples() {
     static const std::vector<CardMember> set = colour_members(
-        "obj_color_exm_", "", presets::still_card, {card_alone.width, card_alone.height, ""},
+        "obj_color_exm_", "", presets::still_card, {named_card.width, named_card.height, ""},
         [](const Colour& c, const CardLook& look) {
-            const std::string card =
-                std::string(c.name) == "white" ? "draw:card:DCEBFA" : card_alone.card;
-            return on_card(card, c.example, look.width, look.height);
+            CardLook card = named_card;
+            if (std::string(c.name) == "white") card.card = "draw:card:DCEBFA";
+            return named_on_card({look.width, look.height, card.card, card.name_band}, c.example,
+                                 colour_word(c, card.name_band));
         });
     return set;
 }

@@ -22,7 +22,7 @@ std::vector<CardMember> letter_members(const std::string& prefix, const Preset& 
     for (char letter = 'a'; letter <= 'z'; ++letter) {
         const std::string name = prefix + letter;
         const std::string sound = std::string("snd_alpha_") + letter;
-        const std::string art = "text:" + shown(letter) + ":" + rooms::letter_colour(letter - 'a');
+        const std::string art = "bold:" + shown(letter) + ":" + rooms::letter_colour(letter - 'a');
         for (CardMember& m : members({{name.c_str(), sound.c_str(), letter_name(letter), art}},
                                      preset, look, letter_frames)) {
             out.push_back(std::move(m));
@@ -55,9 +55,9 @@ const std::vector<CardMember>& small_letter_cards() {
     return set;
 }
 
-// The phonics letter shows both cases on a warm card beside its word card.
+// The phonics letter shows both cases on a card of its own beside its word card.
 const std::vector<CardMember>& phonics_letter_cards() {
-    static const CardLook look{560, 560, "draw:card:FFF8E1"};
+    static const CardLook look{560, 560};
     static const std::vector<CardMember> set =
         letter_members("obj_phonics_", presets::tap_only_card, look,
                        [](char letter) { return capital(letter) + letter; });

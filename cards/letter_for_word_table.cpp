@@ -8,8 +8,6 @@ namespace cards {
 
 namespace {
 
-constexpr const char* ink = "37474F";
-
 // A row: the type, its word's sound, the words the voice says, the word as the card shows
 // it, and the thing's art (an emoji or a drawing; the card sets' own drawing where they
 // draw the thing, so that one word looks alike everywhere).
@@ -21,7 +19,16 @@ struct Row {
     const char* art;
 };
 
-// The phonics word card stands beside the letter card: the thing over its word.
+// The word under the thing, one size for all the words of a set (the band of its lines).
+constexpr int phonics_word_band = 62;
+constexpr int a_for_word_band = 64;
+
+std::string word_label(int band, const Row& row) {
+    return "label:" + std::to_string(band) + ":" + row.label + ":" + rooms::dark_ink;
+}
+
+// The phonics word card stands beside the letter card: the thing over its word, filling
+// the card.
 rt::Picture phonics_picture(const Row& row, char) {
     return {card_picture(row.type),
             560,
@@ -29,8 +36,8 @@ rt::Picture phonics_picture(const Row& row, char) {
             280,
             280,
             1,
-            std::string("draw:card:FFFFFF&") + "@90,50,380,350:" + row.art +
-                "&@60,410,440,100:bold:" + row.label + ":" + ink};
+            "draw:card:FFFFFF&" + in_area({30, 24, 500, 400}, row.art) + "&" +
+                in_area({40, 436, 480, 84}, word_label(phonics_word_band, row))};
 }
 
 // The a-for card stands alone: the letter above the thing, the word below it.
@@ -42,9 +49,9 @@ rt::Picture a_for_picture(const Row& row, char letter) {
             320,
             350,
             1,
-            std::string("draw:card:FFFFFF&@70,50,500,140:bold:") + pair + ":" +
-                rooms::letter_colour(letter - 'a') + "&" + "@120,190,400,340:" + row.art +
-                "&@70,540,500,110:bold:" + row.label + ":" + ink};
+            "draw:card:FFFFFF&@70,34,500,124:bold:" + pair + ":" +
+                rooms::letter_colour(letter - 'a') + "&" + in_area({30, 150, 580, 424}, row.art) +
+                "&" + in_area({50, 578, 540, 84}, word_label(a_for_word_band, row))};
 }
 
 // One member per letter, a to z in row order.
@@ -72,11 +79,11 @@ const std::vector<LetterForWordMember>& phonics_word_cards() {
             {"obj_phonics_elephant", "snd_elephant", "elephant", "elephant", "emoji:1f418"},
             {"obj_phonics_fan", "snd_fan", "fan", "fan", "draw:thing_fan"},
             {"obj_phonics_goat", "snd_goat", "goat", "goat", "emoji:1f410"},
-            {"obj_phonics_hen", "snd_hen", "hen", "hen", "emoji:1f414"},
+            {"obj_phonics_hen", "snd_hen", "hen", "hen", "draw:hen"},
             {"obj_phonics_ice_cream", "snd_ice_cream", "ice cream", "ice cream", "emoji:1f368"},
             {"obj_phonics_jug", "snd_jug", "jug", "jug", "emoji:1f3fa"},
             {"obj_phonics_kite", "snd_kite", "kite", "kite", "emoji:1fa81"},
-            {"obj_phonics_lion", "snd_lion", "lion", "lion", "emoji:1f981"},
+            {"obj_phonics_lion", "snd_lion", "lion", "lion", "draw:lion"},
             {"obj_phonics_monkey", "snd_monkey", "monkey", "monkey", "emoji:1f412"},
             {"obj_phonics_nest", "snd_nest", "nest", "nest", "draw:thing_nest"},
             {"obj_phonics_owl", "snd_owl", "owl", "owl", "emoji:1f989"},
@@ -91,7 +98,7 @@ const std::vector<LetterForWordMember>& phonics_word_cards() {
             {"obj_phonics_xylophone", "snd_xylophone", "xylophone", "xylophone",
              "draw:thing_xylophone"},
             {"obj_phonics_yacht", "snd_yacht", "yacht", "yacht", "emoji:26f5"},
-            {"obj_phonics_zebra", "snd_zebra", "zebra", "zebra", "emoji:1f993"},
+            {"obj_phonics_zebra", "snd_zebra", "zebra", "zebra", "draw:zebra"},
         },
         true, phonics_picture);
     return set;
@@ -115,11 +122,13 @@ const std::vector<LetterForWordMember>& a_for_cards() {
              "draw:thing_jackfruit"},
             {"obj_k_for_kiwi", "snd_kiwi", "kiwi", "kiwi", "emoji:1f95d"},
             {"obj_l_for_lemon", "snd_Lemon", "lemon", "lemon", "emoji:1f34b"},
-            {"obj_m_for_mushrooms", "snd_mushroom", "mushroom", "mushrooms", "emoji:1f344"},
+            {"obj_m_for_mushrooms", "snd_mushroom", "mushroom", "mushrooms",
+             "draw:mushroom:A1785C:F3E5D0"},
             {"obj_n_for_nectorine", "snd_nectarine", "nectarine", "nectarine", "emoji:1f351"},
             {"obj_o_for_orange", "snd_orange", "orange", "orange", "emoji:1f34a"},
-            {"obj_p_for_pumpkin", "snd_Pumpkin", "pumpkin", "pumpkin", "emoji:1f383"},
-            {"obj_q_for_quince", "snd_quince", "quince", "quince", "emoji:1f350"},
+            {"obj_p_for_pumpkin", "snd_Pumpkin", "pumpkin", "pumpkin",
+             "draw:pumpkin:FB8C00:558B2F"},
+            {"obj_q_for_quince", "snd_quince", "quince", "quince", "draw:quince:FBC02D:7CB342"},
             {"obj_r_for_radish", "snd_radish", "radish", "radish", "draw:root:EC407A:4CAF50"},
             {"obj_s_for_strawberry", "snd_Strawberry", "strawberry", "strawberry", "emoji:1f353"},
             {"obj_t_for_tomato", "snd_tomato", "tomato", "tomato", "emoji:1f345"},
@@ -130,7 +139,8 @@ const std::vector<LetterForWordMember>& a_for_cards() {
             {"obj_w_for_wattermelon", "snd_watermelon", "watermelon", "watermelon", "emoji:1f349"},
             {"obj_x_for_Ximenia", "snd_ximenia", "zy meenia", "ximenia", "draw:thing_ximenia"},
             {"obj_y_for_yam", "snd_yam", "yam", "yam", "emoji:1f360"},
-            {"obj_z_for_Zucchini", "snd_zucchini", "zucchini", "zucchini", "emoji:1f952"},
+            {"obj_z_for_Zucchini", "snd_zucchini", "zucchini", "zucchini",
+             "draw:zucchini:2E6B2A:9E9D24"},
         },
         false, a_for_picture);
     return set;

@@ -2,6 +2,7 @@
 #include <cctype>
 #include <string>
 
+#include "cards/counting_things.h"
 #include "cards/letter_for_word_card.h"
 #include "cards/parts.h"
 #include "cards/shape_example.h"
@@ -27,8 +28,8 @@ const char* colour_of(int index) {
     return rooms::letter_colour(index);
 }
 
-// The dotted outline that the finger follows; the crayon's red shows well over its grey.
-constexpr const char* outline = "90A4AE";
+// The edge of the track that the finger follows; the crayon's red shows well on it.
+constexpr const char* outline = "546E7A";
 
 // The digits 0 to 9 as frames of one picture, each frame made by `frame(d)`.
 template <class Frame>
@@ -45,6 +46,7 @@ void add_number_learning(std::vector<rt::Picture>& out) {
     out.push_back(centred("spr_numerals", 400, 600, 10, digit_frames([](int d) {
                               return "bold:" + std::to_string(d) + ":" + colour_of(d);
                           })));
+    for (rt::Picture& p : counting_pictures()) out.push_back(std::move(p));
 }
 
 void add_number_spelling(std::vector<rt::Picture>& out) {
@@ -52,12 +54,12 @@ void add_number_spelling(std::vector<rt::Picture>& out) {
     out.push_back(centred("spr_num_spelling_mask", 640, 380, 1, "draw:card:FFFFFF"));
     for (int n = 1; n <= 100; ++n) {
         out.push_back(centred("spr_spell_number_" + std::to_string(n), 520, 300, 1,
-                              "bold:" + std::to_string(n) + ":1E88E5"));
+                              "bold:" + std::to_string(n) + ":" + colour_of(1)));
     }
     for (char letter = 'a'; letter <= 'z'; ++letter) {
-        out.push_back(centred(
-            std::string("spr_num_spell_") + letter, 180, 180, 1,
-            std::string("draw:card:") + colour_of(letter - 'a') + "&bold:" + letter + ":FFFFFF"));
+        out.push_back(centred(std::string("spr_num_spell_") + letter, 180, 180, 1,
+                              std::string("draw:card:") + colour_of(letter - 'a') +
+                                  "&bold:" + letter + ":" + rooms::letter_ink(letter - 'a')));
     }
 }
 

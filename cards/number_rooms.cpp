@@ -1,7 +1,9 @@
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "cards/counting_things.h"
 #include "cards/grow_in_tile.h"
 #include "cards/letter_for_word_card.h"
 #include "cards/number_chains.h"
@@ -24,24 +26,52 @@ constexpr double tracing_digit_width = 460;
 constexpr double tracing_y = 580;
 
 // Spelling: the number grows into its card at the top, the word's letters below it, one
-// row per word.
+// row per word, and a word too long for one row between the paging buttons in two (its
+// first half the longer: "seven", "teen").
 constexpr double spelling_card_y = 250;
 constexpr double one_row_y = 720;
 constexpr std::array<double, 2> two_rows_y{600, 830};
 constexpr double tile_pitch = 192;  // at target scale 1
+constexpr double tile_size = 180;   // at target scale 1
+// Where the tiles may stand: clear of the paging buttons (160 wide) by a margin.
+constexpr double row_left = rooms::previous_x + 80 + 20;
+constexpr double row_right = rooms::next_x - 80 - 20;
 
 // The tracing crayon draws in front of the dotted outline and behind the buttons.
 constexpr double outline_depth = 50;
 constexpr double crayon_depth = 10;
 
-// The digits of n, centred on x.
-void add_numeral(rt::RoomDef& room, int n, const char* digits, double width, double y,
-                 double depth) {
+// The digits of n, centred on x, at the scale.
+void add_numeral(rt::RoomDef& room, int n, const char* digits, double width, double y, double depth,
+                 double x = centre_x, double scale = 1) {
     const std::string text = std::to_string(n);
-    const double left = centre_x - width * static_cast<double>(text.size() - 1) / 2;
+    const double left = x - width * scale * static_cast<double>(text.size() - 1) / 2;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        room.placements.push_back(
-            picture(digits, left + width * static_cast<double>(i), y, depth, text[i] - '0'));
+        rt::Placement digit =
+            picture(digits, left + width * scale * static_cast<double>(i), y, depth, text[i] - '0');
+        digit.xscale = digit.yscale = scale;
+        room.placements.push_back(digit);
+    }
+}
+
+// Number learning up to 20: the numeral on the left half, and as many things to count on
+// the right, in rows of five, the first ten apart from the next; clear of the paging buttons.
+constexpr double counting_numeral_x = 560;
+constexpr double counting_numeral_scale = 0.8;
+constexpr double count_grid_x = 1310;
+constexpr double count_pitch = 150;
+constexpr double count_ten_gap = 30;
+
+void add_things_to_count(rt::RoomDef& room, int n) {
+    const std::string& thing = counting_things()[static_cast<std::size_t>(n - 1)].picture;
+    const int rows = (n + 4) / 5;
+    const double height = (rows - 1) * count_pitch + (rows > 2 ? count_ten_gap : 0);
+    for (int k = 0; k < n; ++k) {
+        const int row = k / 5;
+        const double x = count_grid_x + (k % 5 - 2) * count_pitch;
+        const double y =
+            numeral_y - height / 2 + row * count_pitch + (row >= 2 ? count_ten_gap : 0);
+        room.placements.push_back(picture(thing, x, y, 0));
     }
 }
 
@@ -63,7 +93,14 @@ std::vector<rt::RoomDef> number_learning_rooms() {
                                        .x = centre_x,
                                        .y = rooms::centre_y,
                                        .depth = rooms::backdrop_depth});
-            add_numeral(room, chain.first + i, "spr_numerals", learning_digit_width, numeral_y, 0);
+            const int n = chain.first + i;
+            if (n <= counted_up_to) {
+                add_numeral(room, n, "spr_numerals", learning_digit_width, numeral_y, 0,
+                            counting_numeral_x, counting_numeral_scale);
+                add_things_to_count(room, n);
+            } else {
+                add_numeral(room, n, "spr_numerals", learning_digit_width, numeral_y, 0);
+            }
         });
 }
 
@@ -82,7 +119,29 @@ std::vector<std::string> words_of(int n) {
     return words;
 }
 
-// The grow-in tiles in the order they grow: the number, then the letters left to right.
+// The rows of letters of n's words at the target scale: a word to a row, a word too long for
+// one row in two.
+std::vector<std::string> spelling_rows(int n, double scale) {
+    const int fits =
+        static_cast<int>((row_right - row_left - tile_size * scale) / (tile_pitch * scale)) + 1;
+    std::vector<std::string> rows;
+    for (const std::string& word : words_of(n)) {
+        if (static_cast<int>(word.size()) <= fits) {
+            rows.push_back(word);
+        } else {
+            const std::size_t half = (word.size() + 1) / 2;
+            rows.push_back(word.substr(0, half));
+            rows.push_back(word.substr(half));
+        }
+    }
+    if (rows.size() > two_rows_y.size()) {
+        throw std::logic_error("the words of " + std::to_string(n) + " take more than two rows");
+    }
+    return rows;
+}
+
+// The grow-in tiles in the order they grow: the number, then the letters left to right,
+// row by row.
 std::vector<rt::RoomDef> number_spelling_rooms() {
     const NumberChain& chain = number_spelling_chain;
     return rooms::build_chain(
@@ -95,13 +154,14 @@ std::vector<rt::RoomDef> number_spelling_rooms() {
                                        .x = centre_x,
                                        .y = spelling_card_y,
                                        .picture = "spr_spell_number_" + std::to_string(n)});
-            const std::vector<std::string> words = words_of(n);
-            const double pitch = tile_pitch * spelling_target_scale(room.name);
-            for (std::size_t w = 0; w < words.size(); ++w) {
-                const double y = words.size() == 1 ? one_row_y : two_rows_y[w];
-                const double left = centre_x - pitch * static_cast<double>(words[w].size() - 1) / 2;
-                for (std::size_t k = 0; k < words[w].size(); ++k) {
-                    room.placements.push_back(at(std::string("obj_num_spell_") + words[w][k],
+            const double scale = spelling_target_scale(room.name);
+            const std::vector<std::string> rows = spelling_rows(n, scale);
+            const double pitch = tile_pitch * scale;
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                const double y = rows.size() == 1 ? one_row_y : two_rows_y[r];
+                const double left = centre_x - pitch * static_cast<double>(rows[r].size() - 1) / 2;
+                for (std::size_t k = 0; k < rows[r].size(); ++k) {
+                    room.placements.push_back(at(std::string("obj_num_spell_") + rows[r][k],
                                                  left + pitch * static_cast<double>(k), y));
                 }
             }

@@ -34,7 +34,7 @@ const std::vector<CardMember>& shape_learning_cards() {
             const std::string sound = std::string("snd_") + s.name;
             for (CardMember& m : members({{name.c_str(), sound.c_str(), s.name,
                                            std::string("draw:") + s.name + ":" + s.colour}},
-                                         presets::still_card, card_alone)) {
+                                         presets::still_card, named_card)) {
                 m.depth = -1.0;
                 out.push_back(std::move(m));
             }

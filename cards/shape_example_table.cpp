@@ -13,22 +13,19 @@ constexpr double right = 1400;
 constexpr double rhombus_left = 672;
 constexpr double rhombus_right = 1248;
 
-// The shape stands large on a white card, in the colour of its shape learning card.
+// The shape stands large on a white card above its name, in the colour of its shape
+// learning card.
 rt::Picture shape_card(const char* type, const char* colour) {
     const std::string shape = std::string(type).substr(std::string("obj_sha_exam_").size());
+    const CardLook look{420, 420, "draw:card:FFFFFF", named_thing.name_band};
     return {card_picture(type),
-            420,
-            420,
-            210,
-            210,
+            look.width,
+            look.height,
+            look.width / 2.0,
+            look.height / 2.0,
             1,
-            "draw:card:FFFFFF&@60,60,300,300:draw:" + shape + ":" + colour};
-}
-
-// A thing stands on a small white card of its own.
-const CardLook thing_look{400, 400, ""};
-std::string thing_card(const char* art) {
-    return std::string("draw:card:FFFFFF&@50,50,300,300:") + art;
+            named_on_card(look, "draw:" + shape + ":" + colour,
+                          name_label(look.name_band, shown_name(shape)))};
 }
 
 const CardMember& thing(std::string_view name) {
@@ -39,39 +36,37 @@ const CardMember& thing(std::string_view name) {
 }
 }  // namespace
 
-// The triangle's sign board talks like every other thing, with the one sign board word.
+// The triangle's sign board talks like every other thing, with the one sign board word. Each
+// thing stands on a small white card of its own, above its name.
 const std::vector<CardMember>& example_things() {
     static const std::vector<CardMember> things = members(
         {
-            {"obj_sha_exam_alarm", "snd_alarm", "alarm clock", thing_card("emoji:23f0")},
-            {"obj_sha_exam_sun", "snd_sun", "sun", thing_card("emoji:1f31e")},
-            {"obj_sha_exam_wheel", "snd_wheel", "wheel", thing_card("draw:thing_wheel")},
-            {"obj_sha_exam_balloon", "snd_balloon", "balloon", thing_card("emoji:1f388")},
-            {"obj_sha_exam_lollipop", "snd_lollipop", "lollipop", thing_card("emoji:1f36d")},
-            {"obj_sha_exam_strawberry", "snd_Strawberry", "strawberry", thing_card("emoji:1f353")},
-            {"obj_sha_exam_egg", "snd_egg", "egg", thing_card("emoji:1f95a")},
-            {"obj_sha_exam_race_track", "snd_racetrack", "race track",
-             thing_card("draw:thing_race_track")},
-            {"obj_sha_exam_rugby_ball", "snd_rugby_ball", "rugby ball", thing_card("emoji:1f3c9")},
-            {"obj_sha_exam_bus", "snd_bus", "bus", thing_card("emoji:1f68c")},
-            {"obj_sha_exam_mobile", "snd_mobile", "mobile phone", thing_card("emoji:1f4f1")},
-            {"obj_sha_exam_tv", "snd_tv", "tee vee", thing_card("emoji:1f4fa")},
-            {"obj_sha_exam_clock", "snd_clock", "clock", thing_card("draw:thing_square_clock")},
-            {"obj_sha_exam_dice", "snd_dice", "dice", thing_card("emoji:1f3b2")},
-            {"obj_sha_exam_window", "snd_window", "window", thing_card("emoji:1fa9f")},
-            {"obj_sha_exam_kite", "snd_kite", "kite", thing_card("emoji:1fa81")},
+            {"obj_sha_exam_alarm", "snd_alarm", "alarm clock", "emoji:23f0"},
+            {"obj_sha_exam_sun", "snd_sun", "sun", "emoji:1f31e"},
+            {"obj_sha_exam_wheel", "snd_wheel", "wheel", "draw:thing_wheel"},
+            {"obj_sha_exam_balloon", "snd_balloon", "balloon", "emoji:1f388"},
+            {"obj_sha_exam_lollipop", "snd_lollipop", "lollipop", "emoji:1f36d"},
+            {"obj_sha_exam_strawberry", "snd_Strawberry", "strawberry", "emoji:1f353"},
+            {"obj_sha_exam_egg", "snd_egg", "egg", "emoji:1f95a"},
+            {"obj_sha_exam_race_track", "snd_racetrack", "race track", "draw:thing_race_track"},
+            {"obj_sha_exam_rugby_ball", "snd_rugby_ball", "rugby ball", "emoji:1f3c9"},
+            {"obj_sha_exam_bus", "snd_bus", "bus", "emoji:1f68c"},
+            {"obj_sha_exam_mobile", "snd_mobile", "mobile phone", "emoji:1f4f1"},
+            {"obj_sha_exam_tv", "snd_tv", "tee vee", "emoji:1f4fa", "TV"},
+            {"obj_sha_exam_clock", "snd_clock", "clock", "draw:thing_square_clock"},
+            {"obj_sha_exam_dice", "snd_dice", "dice", "emoji:1f3b2"},
+            {"obj_sha_exam_window", "snd_window", "window", "emoji:1fa9f"},
+            {"obj_sha_exam_kite", "snd_kite", "kite", "emoji:1fa81"},
             {"obj_sha_exam_rhombus_sign_board", "snd_signboard", "sign board",
-             thing_card("draw:thing_diamond_sign")},
-            {"obj_sha_exam_christmas_star", "snd_christmas_star", "christmas star",
-             thing_card("emoji:1f31f")},
-            {"obj_sha_exam_magic_wand", "snd_magic_wand", "magic wand", thing_card("emoji:1fa84")},
-            {"obj_sha_exam_star_fish", "snd_Starfish", "starfish",
-             thing_card("draw:starfish:FF7043:FFCCBC")},
-            {"obj_sha_exam_hanger", "snd_hanger", "hanger", thing_card("draw:thing_hanger")},
-            {"obj_sha_exam_sandwitch", "snd_sandwitch", "sandwich", thing_card("emoji:1f96a")},
-            {"obj_sha_exam_sing_board", "snd_signboard", "sign board", thing_card("emoji:26a0")},
+             "draw:thing_diamond_sign"},
+            {"obj_sha_exam_christmas_star", "snd_christmas_star", "christmas star", "emoji:1f31f"},
+            {"obj_sha_exam_magic_wand", "snd_magic_wand", "magic wand", "emoji:1fa84"},
+            {"obj_sha_exam_star_fish", "snd_Starfish", "starfish", "draw:starfish:FF7043:FFCCBC"},
+            {"obj_sha_exam_hanger", "snd_hanger", "hanger", "draw:thing_hanger"},
+            {"obj_sha_exam_sandwitch", "snd_sandwitch", "sandwich", "draw:thing_sandwich"},
+            {"obj_sha_exam_sing_board", "snd_signboard", "sign board", "emoji:26a0"},
         },
-        presets::growing_card, thing_look);
+        presets::growing_card, named_thing);
     return things;
 }
 

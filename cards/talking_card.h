@@ -46,8 +46,8 @@ inline constexpr Preset vehicle_picture {15,           0,  stop_all_sounds, noth
 
 // One card type: its name, its one sound with the words the voice says and how long they
 // may last, its preset, its picture (name, size and recipe), the depth it takes at creation
-// where it has one, and the art of its row before it was laid on its card (other activities
-// show the same thing on cards of their own).
+// where it has one, and its thing's art alone (its row's, without card or name), for other
+// pictures of the same thing.
 struct CardMember {
     std::string name;
     std::string sound;

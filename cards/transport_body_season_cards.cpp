@@ -1,12 +1,18 @@
 #include "cards/card_sets.h"
+#include "rooms/room_layout.h"
 
 namespace cards {
 
 namespace {
-constexpr const char* ink = "37474F";
 
-std::string label(const char* word) {
-    return std::string("text:") + word + ":" + ink;
+// The names of one kind, one size for all of them: as large as the longest word of the
+// kind allows on one line of its label, a name of two words on two lines where it must.
+constexpr int vehicle_band = 104;
+constexpr int body_part_band = 120;
+constexpr int season_band = 90;
+
+std::string label(int band, const char* word) {
+    return label_card("draw:card:FFFFFF", band, word, rooms::dark_ink);
 }
 
 // The seasons stand on cards of their own colour.
@@ -42,18 +48,24 @@ const std::vector<CardMember>& vehicle_pictures() {
 const std::vector<CardMember>& vehicle_names() {
     static const std::vector<CardMember> set = members(
         {
-            {"obj_trans_aeroplane_name", "snd_aeroplane", "aeroplane", label("Aeroplane")},
-            {"obj_trans_ambulance_name", "snd_ambulance", "ambulance", label("Ambulance")},
-            {"obj_trans_bike_name", "snd_motor_bike", "motor bike", label("Motorbike")},
-            {"obj_trans_boat_name", "snd_boat", "boat", label("Boat")},
-            {"obj_trans_bus_name", "snd_bus", "bus", label("Bus")},
-            {"obj_trans_car_name", "snd_car", "car", label("Car")},
-            {"obj_trans_helicopter_name", "snd_helicopter", "helicopter", label("Helicopter")},
-            {"obj_trans_parachute_name", "snd_parachute", "parachute", label("Parachute")},
-            {"obj_trans_school_bus_name", "snd_school_bus", "school bus", label("School bus")},
-            {"obj_trans_ship_name", "snd_ship", "ship", label("Ship")},
-            {"obj_trans_train_name", "snd_train", "train", label("Train")},
-            {"obj_trans_truck_name", "snd_truck", "truck", label("Truck")},
+            {"obj_trans_aeroplane_name", "snd_aeroplane", "aeroplane",
+             label(vehicle_band, "Aeroplane")},
+            {"obj_trans_ambulance_name", "snd_ambulance", "ambulance",
+             label(vehicle_band, "Ambulance")},
+            {"obj_trans_bike_name", "snd_motor_bike", "motor bike",
+             label(vehicle_band, "Motorbike")},
+            {"obj_trans_boat_name", "snd_boat", "boat", label(vehicle_band, "Boat")},
+            {"obj_trans_bus_name", "snd_bus", "bus", label(vehicle_band, "Bus")},
+            {"obj_trans_car_name", "snd_car", "car", label(vehicle_band, "Car")},
+            {"obj_trans_helicopter_name", "snd_helicopter", "helicopter",
+             label(vehicle_band, "Helicopter")},
+            {"obj_trans_parachute_name", "snd_parachute", "parachute",
+             label(vehicle_band, "Parachute")},
+            {"obj_trans_school_bus_name", "snd_school_bus", "school bus",
+             label(vehicle_band, "School bus")},
+            {"obj_trans_ship_name", "snd_ship", "ship", label(vehicle_band, "Ship")},
+            {"obj_trans_train_name", "snd_train", "train", label(vehicle_band, "Train")},
+            {"obj_trans_truck_name", "snd_truck", "truck", label(vehicle_band, "Truck")},
         },
         presets::name_label, card_label);
     return set;
@@ -79,15 +91,15 @@ const std::vector<CardMember>& body_part_cards() {
 const std::vector<CardMember>& body_part_labels() {
     static const std::vector<CardMember> set = members(
         {
-            {"obj_bp_saperate_head", "snd_head", "head", label("Head")},
-            {"obj_bp_saperate_eye", "snd_eye", "eye", label("Eye")},
-            {"obj_bp_saperate_ear", "snd_ear", "ear", label("Ear")},
-            {"obj_bp_saperate_nose", "snd_nose", "nose", label("Nose")},
-            {"obj_bp_saperate_mouth", "snd_mouth", "mouth", label("Mouth")},
-            {"obj_bp_saperate_hand", "snd_hand", "hand", label("Hand")},
-            {"obj_bp_saperate_leg", "snd_leg", "leg", label("Leg")},
-            {"obj_bp_saperate_knee", "snd_knee", "knee", label("Knee")},
-            {"obj_bp_saperate_foot", "snd_foot", "foot", label("Foot")},
+            {"obj_bp_saperate_head", "snd_head", "head", label(body_part_band, "Head")},
+            {"obj_bp_saperate_eye", "snd_eye", "eye", label(body_part_band, "Eye")},
+            {"obj_bp_saperate_ear", "snd_ear", "ear", label(body_part_band, "Ear")},
+            {"obj_bp_saperate_nose", "snd_nose", "nose", label(body_part_band, "Nose")},
+            {"obj_bp_saperate_mouth", "snd_mouth", "mouth", label(body_part_band, "Mouth")},
+            {"obj_bp_saperate_hand", "snd_hand", "hand", label(body_part_band, "Hand")},
+            {"obj_bp_saperate_leg", "snd_leg", "leg", label(body_part_band, "Leg")},
+            {"obj_bp_saperate_knee", "snd_knee", "knee", label(body_part_band, "Knee")},
+            {"obj_bp_saperate_foot", "snd_foot", "foot", label(body_part_band, "Foot")},
         },
         presets::name_label, card_label);
     return set;
@@ -108,10 +120,14 @@ const std::vector<CardMember>& season_pictures() {
 const std::vector<CardMember>& season_names() {
     static const std::vector<CardMember> set = members(
         {
-            {"obj_spring_season_name", "snd_spring_season", "spring season", label("Spring")},
-            {"obj_summer_season_name", "snd_summer_season", "summer season", label("Summer")},
-            {"obj_rainy_season_name", "snd_rainy_season", "rainy season", label("Rainy season")},
-            {"obj_winter_season_name", "snd_winter_season", "winter season", label("Winter")},
+            {"obj_spring_season_name", "snd_spring_season", "spring season",
+             label(season_band, "Spring")},
+            {"obj_summer_season_name", "snd_summer_season", "summer season",
+             label(season_band, "Summer")},
+            {"obj_rainy_season_name", "snd_rainy_season", "rainy season",
+             label(season_band, "Rainy season")},
+            {"obj_winter_season_name", "snd_winter_season", "winter season",
+             label(season_band, "Winter")},
         },
         presets::name_label, card_label);
     return set;

@@ -44,11 +44,26 @@ inline rt::Placement back_button(const std::string& type) {
     return at(type, back_x, top_row_y);
 }
 
-// The six bright colours that letters and digits take turns in, wherever they stand.
-inline constexpr std::array<const char*, 6> letter_colours{"E53935", "1E88E5", "43A047",
-                                                           "FB8C00", "8E24AA", "00897B"};
+// The six bright colours that letters and digits take turns in, wherever they stand, each
+// with the ink of a letter set on a tile of that colour: white where it stands out at
+// least 4.5 to 1, else a near black. Every colour stands out at least 3 to 1 on white and on
+// the warm cream cards, as large letters need.
+struct LetterColour {
+    const char* fill;
+    const char* ink;
+};
+inline constexpr const char* dark_ink = "212121";
+inline constexpr std::array<LetterColour, 6> letter_colours{{{"C62828", "FFFFFF"},
+                                                             {"1976D2", "FFFFFF"},
+                                                             {"2E7D32", "FFFFFF"},
+                                                             {"EB6100", dark_ink},
+                                                             {"8E24AA", "FFFFFF"},
+                                                             {"00796B", "FFFFFF"}}};
 inline const char* letter_colour(int index) {
-    return letter_colours[static_cast<std::size_t>(index) % letter_colours.size()];
+    return letter_colours[static_cast<std::size_t>(index) % letter_colours.size()].fill;
+}
+inline const char* letter_ink(int index) {
+    return letter_colours[static_cast<std::size_t>(index) % letter_colours.size()].ink;
 }
 
 }  // namespace rooms

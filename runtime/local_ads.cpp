@@ -31,12 +31,12 @@ void LocalAds::load_interstitial() {
 void LocalAds::show_interstitial() {
     if (loaded_) {
         loaded_ = false;
-        covering_until_ = now_ + interstitial_shown;
+        covering_ = true;
     }
 }
 
 void LocalAds::release_on_cover(double, double) {
-    covering_until_ = now_;
+    covering_ = false;
 }
 
 std::vector<AdAnswer> LocalAds::poll(std::int64_t frame) {
@@ -79,6 +79,23 @@ void draw_mark(Renderer& r, double cx, double cy, double cell, Colour colour) {
         }
     }
 }
+
+// The full-screen ad's close button stands in its top right corner, as the network's
+// full-screen ads have one; a tap anywhere closes the ad all the same.
+constexpr double close_inset = 96;  // from the top and the right edge to its centre
+constexpr double close_radius = 52;
+
+// A round dark button with a white cross, the cross drawn as a run of dots along each
+// diagonal.
+void draw_close(Renderer& r, double cx, double cy, double radius) {
+    r.fill_circle(cx, cy, radius, rgb(0x303030), 1.0);
+    const double arm = radius * 0.42;
+    const double dot = radius * 0.09;
+    for (double t = -arm; t <= arm; t += dot / 2) {
+        r.fill_circle(cx + t, cy + t, dot, white, 1.0);
+        r.fill_circle(cx + t, cy - t, dot, white, 1.0);
+    }
+}
 }  // namespace
 
 void LocalAds::draw(Renderer& r, int w, int h) {
@@ -96,6 +113,7 @@ void LocalAds::draw(Renderer& r, int w, int h) {
         r.fill_rect(0, 0, w, h, frame_colour, 1.0);
         r.fill_rect(80, 80, w - 80, h - 80, face, 1.0);
         draw_mark(r, w / 2.0, h / 2.0, 60, frame_colour);
+        draw_close(r, w - close_inset, close_inset, close_radius);
     }
 }
 

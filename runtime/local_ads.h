@@ -12,10 +12,9 @@ namespace rt {
 // placeholders. It loads nothing from anywhere.
 class LocalAds final : public AdClient {
 public:
-    static constexpr int answer_delay = 1;          // frames to "initialize"
-    static constexpr int banner_delay = 10;         // frames to "Banner_onAdLoaded"
-    static constexpr int interstitial_delay = 30;   // frames to "Interstitial_onAdLoaded"
-    static constexpr int interstitial_shown = 300;  // frames before a shown ad closes itself
+    static constexpr int answer_delay = 1;         // frames to "initialize"
+    static constexpr int banner_delay = 10;        // frames to "Banner_onAdLoaded"
+    static constexpr int interstitial_delay = 30;  // frames to "Interstitial_onAdLoaded"
 
     void initialize() override;
     void set_banner_unit(const std::string&) override {}
@@ -29,7 +28,8 @@ public:
 
     std::vector<AdAnswer> poll(std::int64_t frame) override;
     void draw(Renderer& renderer, int room_width, int room_height) override;
-    bool covers_app() const override { return covering_until_ > now_; }
+    // A shown ad stays until a tap closes it, as the network's do.
+    bool covers_app() const override { return covering_; }
     void release_on_cover(double x, double y) override;
 
     bool banner_visible() const { return banner_visible_; }
@@ -47,7 +47,7 @@ private:
     bool banner_visible_ = false;
     bool loading_ = false;
     bool loaded_ = false;
-    std::int64_t covering_until_ = 0;
+    bool covering_ = false;
 };
 
 }  // namespace rt

@@ -7,8 +7,16 @@ namespace rt {
 void Game::run_pointer(std::span<const PointerEvent> input) {
     pointer_.pressed = false;
     pointer_.released = false;
-    const bool covered = ads_.covers_app();
     for (const PointerEvent& event : input) {
+        if (ads_.covers_app()) {
+            // A full-screen ad takes the whole touch: the app sees neither its press nor its
+            // release nor where it was. The release closes the ad; what follows it in the
+            // same frame is the app's again.
+            if (event.kind == PointerEvent::Kind::release) {
+                ads_.release_on_cover(event.x, event.y);
+            }
+            continue;
+        }
         pointer_.x = event.x;
         pointer_.y = event.y;
         if (event.kind == PointerEvent::Kind::press) {
@@ -19,11 +27,8 @@ void Game::run_pointer(std::span<const PointerEvent> input) {
             pointer_.held = false;
         }
     }
-    if (covered) {
-        // A full-screen ad takes the finger; the app sees nothing of it.
-        if (pointer_.released) {
-            ads_.release_on_cover(pointer_.x, pointer_.y);
-        }
+    if (ads_.covers_app()) {
+        // A finger that was down when the ad came is the ad's too.
         pointer_.pressed = pointer_.released = pointer_.held = false;
     }
 

@@ -82,18 +82,26 @@ std::string laid_out(const Content& content) {
     return frame;
 }
 
+// A box's colour and the ink of its word on it: white where that stands out at least 4.5 to
+// 1, else a near black.
+struct BoxColour {
+    const char* fill;
+    const char* ink;
+};
+
 struct BoxFrame {
     Content content;
     const char* word;
-    const char* colour;
+    BoxColour colour;
 };
 
 rt::Picture box_picture(const std::string& menu, const std::vector<BoxFrame>& frames) {
     std::string recipe;
     for (const BoxFrame& f : frames) {
         if (!recipe.empty()) recipe += "|";
-        recipe += std::string("draw:card:") + f.colour + "&" + at(panel, "draw:card:FFFFFF") +
-                  laid_out(f.content) + "&" + at(label, std::string("bold:") + f.word + ":FFFFFF");
+        recipe += std::string("draw:card:") + f.colour.fill + "&" + at(panel, "draw:card:FFFFFF") +
+                  laid_out(f.content) + "&" +
+                  at(label, std::string("bold:") + f.word + ":" + f.colour.ink);
     }
     return {"spr_box_" + menu,
             box_width,
@@ -104,15 +112,18 @@ rt::Picture box_picture(const std::string& menu, const std::vector<BoxFrame>& fr
             recipe};
 }
 
-// The card colours: bright, and deep enough for the white word.
-constexpr const char* red = "E53935";
-constexpr const char* orange = "EF6C00";
-constexpr const char* green = "43A047";
-constexpr const char* teal = "00897B";
-constexpr const char* blue = "1E88E5";
-constexpr const char* indigo = "3949AB";
-constexpr const char* purple = "8E24AA";
-constexpr const char* pink = "D81B60";
+// The card colours: bright; deep enough for the white word, but orange, which takes a dark
+// one.
+constexpr const char* white = "FFFFFF";
+constexpr const char* dark = "212121";
+constexpr BoxColour red{"C62828", white};
+constexpr BoxColour orange{"EF6C00", dark};
+constexpr BoxColour green{"2E7D32", white};
+constexpr BoxColour teal{"00796B", white};
+constexpr BoxColour blue{"1976D2", white};
+constexpr BoxColour indigo{"3949AB", white};
+constexpr BoxColour purple{"8E24AA", white};
+constexpr BoxColour pink{"D81B60", white};
 // Dark ink for signs and letters that are not told apart by colour.
 constexpr const char* ink = "37474F";
 
@@ -120,11 +131,17 @@ constexpr const char* ink = "37474F";
 Cell emoji(const char* codepoints) {
     return {{std::string("emoji:") + codepoints}};
 }
+Cell text(const char* line, BoxColour colour) {
+    return {{std::string("bold:") + line + ":" + colour.fill}};
+}
 Cell text(const char* line, const char* colour) {
     return {{std::string("bold:") + line + ":" + colour}};
 }
 Cell shape(const char* name, const char* colour) {
     return {{std::string("draw:") + name + ":" + colour}};
+}
+Cell shape(const char* name, BoxColour colour) {
+    return shape(name, colour.fill);
 }
 // A cell on a little card of its own, as the quizzes and games show their answers.
 Cell on_tile(const Cell& cell) {
@@ -135,15 +152,18 @@ Cell on_tile(const Cell& cell) {
 Cell tile(const char* line, const char* colour) {
     return on_tile(text(line, colour));
 }
+Cell tile(const char* line, BoxColour colour) {
+    return on_tile(text(line, colour));
+}
 Cell question() {
     return emoji("2753");
 }
 Cell pencil() {
     return emoji("270f");
 }
-// A pale character to be traced over.
+// A grey character to be traced over, as the tracing rooms' track.
 Cell traced(const char* line) {
-    return text(line, "90CAF9");
+    return text(line, "78909C");
 }
 
 Content one_two_three() {
@@ -159,11 +179,11 @@ std::vector<rt::Picture> box_pictures() {
                      {row({shape("circle", red), shape("square", blue), shape("triangle", green)}),
                       "Shapes", purple},
                      {row({emoji("1f34e"), emoji("1f955")}), "Fruit and veg", green},
-                     {row({emoji("1f981"), emoji("1f418")}), "Animals", orange},
+                     {row({emoji("1f405"), emoji("1f418")}), "Animals", orange},
                      {row({emoji("1f58d"), emoji("1f58c")}), "Colouring", teal},
                      {row({emoji("1f697"), emoji("2708")}), "Transport", indigo},
-                     {row({emoji("1f441"), emoji("1f442"), emoji("1f590")}), "Body parts", red},
-                     {quarters({emoji("1f338"), emoji("2600"), emoji("1f342"), emoji("2744")}),
+                     {row({emoji("1f441"), emoji("1f442"), emoji("270b")}), "Body parts", red},
+                     {quarters({emoji("1f337"), emoji("2600"), emoji("2614"), emoji("26c4")}),
                       "Seasons", blue}}),
         box_picture(
             "rm_sub1",
@@ -192,7 +212,7 @@ std::vector<rt::Picture> box_pictures() {
             "rm_sub3",
             {{row({shape("circle", red), shape("circle", "FDD835"), shape("circle", blue)}),
               "Colours", pink},
-             {row({emoji("1f353"), emoji("1f34c"), emoji("1f966")}), "Colour examples", orange},
+             {row({emoji("1f34e"), emoji("1f34c"), emoji("1f433")}), "Colour examples", orange},
              {row({emoji("1f50d"), shape("circle", green)}), "Find the colour", blue},
              {row({question(), on_tile(shape("circle", red)), on_tile(shape("circle", "FDD835")),
                    on_tile(shape("circle", blue))}),
@@ -201,7 +221,7 @@ std::vector<rt::Picture> box_pictures() {
             "rm_sub4",
             {{row({shape("circle", red), shape("square", blue), shape("triangle", green)}),
               "Shapes", purple},
-             {row({emoji("1f355"), emoji("26bd"), emoji("1f381")}), "Shapes around us", orange},
+             {row({emoji("1f31e"), emoji("1f3b2"), emoji("1fa81")}), "Shapes around us", orange},
              {row({shape("star", "FDD835"), shape("star", "455A64")}), "Shadows", teal}}),
         box_picture("rm_sub5",
                     {{row({emoji("1f34e"), emoji("1f34c"), emoji("1f347")}), "Fruits", red},
@@ -210,12 +230,12 @@ std::vector<rt::Picture> box_pictures() {
                      {row({question(), on_tile(emoji("1f34e")), on_tile(emoji("1f34c")),
                            on_tile(emoji("1f955"))}),
                       "Quiz", purple}}),
-        box_picture("rm_sub6", {{row({emoji("1f426")}), "Birds", blue},
-                                {row({emoji("1f404"), emoji("1f414")}), "Farm", green},
+        box_picture("rm_sub6", {{row({emoji("1f99c"), emoji("1f989")}), "Birds", blue},
+                                {row({emoji("1f404"), emoji("1f413")}), "Farm", green},
                                 {row({emoji("1f41e"), emoji("1f98b")}), "Insects", pink},
-                                {row({emoji("1f436"), emoji("1f408")}), "Pets", orange},
+                                {row({emoji("1f415"), emoji("1f408")}), "Pets", orange},
                                 {row({emoji("1f42c"), emoji("1f420")}), "Sea", teal},
-                                {row({emoji("1f981"), emoji("1f418")}), "Wild", indigo}}),
+                                {row({emoji("1f992"), emoji("1f418")}), "Wild", indigo}}),
     };
 }
 

@@ -104,7 +104,7 @@ void draw_school_bus(const Frame& f, const Colours& c) {
 void draw_knee_ring(const Frame& f, const Colours& c) {
     cairo_t* cr = f.cr;
     cairo_new_path(cr);
-    cairo_arc(cr, f.width * 0.355, f.height * 0.27, f.size() * 0.11, 0, 2 * pi);
+    cairo_arc(cr, f.width * 0.385, f.height * 0.265, f.size() * 0.11, 0, 2 * pi);
     set_colour(cr, c[0], 0.18);
     cairo_fill_preserve(cr);
     set_colour(cr, c[0]);

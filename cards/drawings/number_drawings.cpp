@@ -1,62 +1,223 @@
+#include <cairo.h>
+
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cards/drawings/card_drawings.h"
 #include "tools/cook/text.h"
+#include "tools/cook/thing_kit.h"
 
 namespace cook {
 
 namespace {
 
-// Proportions of the frame's height, so that digits and letters of one height get dots of
-// one size.
-constexpr double glyph_margin = 0.06;
-constexpr double dot_width = 0.035;
-constexpr double dot_gap = 0.075;
-// The glyph's inside, washed faintly in the outline's colour, shows where to trace.
-constexpr double wash_alpha = 0.18;
+constexpr double pi = std::numbers::pi;
 
-constexpr std::string_view glyphs = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+// How each digit and capital is written, stroke by stroke in writing order, in a box 100
+// units high (0 the top, 100 the foot) and as wide as the glyph: "M x y" starts a stroke,
+// "L x y" draws a line, "A cx cy rx ry from to" an arc of the ellipse round (cx, cy) from the
+// angle `from` to `to` in degrees (0 to the right, 90 down: a falling angle turns against the
+// clock).
+struct Glyph {
+    char glyph;
+    double width;
+    std::string_view strokes;
+};
+constexpr std::array<Glyph, 36> glyphs{{
+    {'0', 60, "M 30 2 A 30 50 28 48 -90 -450"},
+    {'1', 44, "M 8 22 L 28 2 L 28 100"},
+    {'2', 62, "M 6 22 A 31 27 25 25 200 380 L 4 100 L 60 100"},
+    {'3', 60, "M 8 12 A 30 25 23 23 220 450 A 30 74 26 26 -90 155"},
+    {'4', 64, "M 12 0 L 6 64 L 62 64 M 48 20 L 48 100"},
+    {'5', 60, "M 12 0 L 11 46 A 30 70 26 28 -128 152 M 12 0 L 56 0"},
+    {'6', 62, "M 52 6 L 40 2 A 34 56 30 54 -100 -180 A 31 72 27 28 180 -185"},
+    {'7', 60, "M 4 0 L 58 0 L 24 100"},
+    {'8', 60, "M 50 12 A 30 25 22 24 -30 -270 A 30 74 27 26 -90 270 A 30 25 22 24 90 -30"},
+    {'9', 62, "M 56 30 A 30 30 26 30 0 -360 L 54 100"},
+    {'A', 80, "M 40 0 L 4 100 M 40 0 L 76 100 M 18 64 L 62 64"},
+    {'B', 64,
+     "M 8 0 L 8 100 M 8 0 L 32 0 A 32 24 20 24 -90 90 L 8 48 L 36 48 "
+     "A 36 74 24 26 -90 90 L 8 100"},
+    {'C', 78, "M 72 18 A 42 50 38 50 -40 -320"},
+    {'D', 70, "M 8 0 L 8 100 M 8 0 L 24 0 A 24 50 42 50 -90 90 L 8 100"},
+    {'E', 60, "M 10 0 L 10 100 M 10 0 L 56 0 M 10 50 L 48 50 M 10 100 L 56 100"},
+    {'F', 58, "M 10 0 L 10 100 M 10 0 L 56 0 M 10 50 L 46 50"},
+    {'G', 84, "M 74 18 A 44 50 38 50 -40 -350 L 52 58"},
+    {'H', 70, "M 8 0 L 8 100 M 62 0 L 62 100 M 8 50 L 62 50"},
+    {'I', 30, "M 15 0 L 15 100"},
+    {'J', 52, "M 42 0 L 42 72 A 24 72 18 26 0 170"},
+    {'K', 66, "M 8 0 L 8 100 M 60 0 L 10 58 M 26 40 L 62 100"},
+    {'L', 56, "M 8 0 L 8 100 L 54 100"},
+    {'M', 90, "M 6 0 L 6 100 M 6 0 L 45 72 L 84 0 L 84 100"},
+    {'N', 72, "M 6 0 L 6 100 M 6 0 L 66 100 L 66 0"},
+    {'O', 84, "M 42 0 A 42 50 38 50 -90 -450"},
+    {'P', 62, "M 8 0 L 8 100 M 8 0 L 32 0 A 32 26 24 26 -90 90 L 8 52"},
+    {'Q', 84, "M 42 0 A 42 50 38 50 -90 -450 M 50 70 L 80 102"},
+    {'R', 64, "M 8 0 L 8 100 M 8 0 L 32 0 A 32 25 22 25 -90 90 L 12 50 L 58 100"},
+    {'S', 64, "M 54 12 A 32 26 26 24 -30 -270 A 32 75 28 25 -90 150"},
+    {'T', 70, "M 35 0 L 35 100 M 4 0 L 66 0"},
+    {'U', 70, "M 8 0 L 8 66 A 35 66 27 34 180 0 L 62 0"},
+    {'V', 72, "M 4 0 L 36 100 L 68 0"},
+    {'W', 104, "M 4 0 L 26 100 L 52 20 L 78 100 L 100 0"},
+    {'X', 68, "M 6 0 L 62 100 M 62 0 L 6 100"},
+    {'Y', 68, "M 6 0 L 34 52 M 62 0 L 34 52 L 34 100"},
+    {'Z', 68, "M 6 0 L 62 0 L 6 100 L 62 100"},
+}};
 
-// The glyph's outline as large as its ink fits the box (the text layer leaves room for the
-// font's ascent and descent, which a lone glyph to trace does not need), centred.
-void fit_path(cairo_t* cr, Studio& studio, char glyph, const Box& box) {
-    text_path(cr, studio.bold(), std::string(1, glyph), box);
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
-    cairo_path_t* path = cairo_copy_path(cr);
-    cairo_new_path(cr);
-    const double scale = std::min(box.width / (x2 - x1), box.height / (y2 - y1));
-    cairo_save(cr);
-    cairo_translate(cr, box.centre_x(), box.centre_y());
-    cairo_scale(cr, scale, scale);
-    cairo_translate(cr, -(x1 + x2) / 2, -(y1 + y2) / 2);
-    cairo_append_path(cr, path);
-    cairo_restore(cr);
-    cairo_path_destroy(path);
+// The look of the guide, in parts of the glyph's height: a thick light track with a dark
+// edge that stands out from the room's pale backdrop (the crayon's red shows well on both);
+// at each stroke's start a green dot with its number, and an arrow along the stroke.
+constexpr double glyph_height = 0.8;  // of the frame's height
+constexpr double edge_width = 0.15;
+constexpr double track_width = 0.11;
+constexpr double dot_radius = 0.075;
+constexpr double arrow_gap = 0.08;  // from the dot's edge to the arrow's middle
+constexpr double arrow_size = 0.05;
+constexpr rt::Colour track = rt::white;
+constexpr rt::Colour marker = rt::rgb(0x2E7D32);
+
+using Stroke = std::vector<Point>;
+
+// The strokes as lines through closely spaced points, in the glyph's units.
+std::vector<Stroke> strokes_of(std::string_view text) {
+    std::vector<Stroke> strokes;
+    std::istringstream in{std::string(text)};
+    std::string command;
+    while (in >> command) {
+        if (command == "M") {
+            Point p;
+            in >> p.x >> p.y;
+            strokes.push_back({p});
+        } else if (command == "L") {
+            Point p;
+            in >> p.x >> p.y;
+            const Point from = strokes.back().back();
+            const int steps = std::max(1, static_cast<int>(std::hypot(p.x - from.x, p.y - from.y)));
+            for (int k = 1; k <= steps; ++k) {
+                strokes.back().push_back(
+                    {from.x + (p.x - from.x) * k / steps, from.y + (p.y - from.y) * k / steps});
+            }
+        } else {  // "A"
+            double cx = 0, cy = 0, rx = 0, ry = 0, from = 0, to = 0;
+            in >> cx >> cy >> rx >> ry >> from >> to;
+            const int steps = std::max(8, static_cast<int>(std::abs(to - from) / 2));
+            for (int k = 0; k <= steps; ++k) {
+                const double a = (from + (to - from) * k / steps) * pi / 180;
+                strokes.back().push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+            }
+        }
+    }
+    return strokes;
 }
 
-// A digit or capital letter in Andika as a trail of round dots along its outline.
-void draw_dotted(const Frame& frame, char glyph, rt::Colour colour, Studio& studio) {
-    cairo_t* cr = frame.cr;
-    const double size = frame.height;
-    fit_path(cr, studio, glyph, frame.box().inset(size * glyph_margin));
-    set_colour(cr, colour, wash_alpha);
-    cairo_fill_preserve(cr);
-    const double dashes[] = {0, size * dot_gap};
-    cairo_set_dash(cr, dashes, 2, 0);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, size * dot_width);
+// The point `distance` along the stroke, and the direction it runs there.
+struct Along {
+    Point at;
+    Point direction;
+};
+Along along_stroke(const Stroke& stroke, double distance) {
+    for (std::size_t i = 1; i < stroke.size(); ++i) {
+        const double dx = stroke[i].x - stroke[i - 1].x, dy = stroke[i].y - stroke[i - 1].y;
+        const double step = std::hypot(dx, dy);
+        if (step <= 0) continue;
+        if (distance <= step || i + 1 == stroke.size()) {
+            const double t = std::min(1.0, distance / step);
+            return {{stroke[i - 1].x + dx * t, stroke[i - 1].y + dy * t}, {dx / step, dy / step}};
+        }
+        distance -= step;
+    }
+    return {stroke.front(), {1, 0}};
+}
+
+void trace_line(cairo_t* cr, const Stroke& stroke, double width, rt::Colour colour) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, stroke.front().x, stroke.front().y);
+    for (const Point& p : stroke) cairo_line_to(cr, p.x, p.y);
     set_colour(cr, colour);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
 }
 
+// A numeral or capital as a track to trace, with where each stroke starts and which way it
+// goes.
+void draw_guide(const Frame& frame, const Glyph& glyph, rt::Colour edge, Studio& studio) {
+    cairo_t* cr = frame.cr;
+    std::vector<Stroke> strokes = strokes_of(glyph.strokes);
+    // Into the frame's units: the glyph centred, as high as the guide's height allows.
+    const double h = std::min(frame.height * glyph_height,
+                              frame.width * 0.9 * 100 / (glyph.width + 100 * edge_width));
+    const double scale = h / 100;
+    const double left = (frame.width - glyph.width * scale) / 2;
+    const double top = (frame.height - h) / 2;
+    for (Stroke& s : strokes) {
+        for (Point& p : s) p = {left + p.x * scale, top + p.y * scale};
+    }
+    for (const Stroke& s : strokes) trace_line(cr, s, h * edge_width, edge);
+    for (const Stroke& s : strokes) trace_line(cr, s, h * track_width, track);
+    // The start dots, numbered in writing order: a dot that would lie on an earlier one
+    // moves along its own stroke until it stands clear. Each stroke's arrow points the way
+    // a little past its dot.
+    const double r = h * dot_radius;
+    const double size = h * arrow_size;
+    std::vector<Point> dots;
+    std::vector<Along> arrows;
+    const auto clear = [&](const Point& at) {
+        return std::none_of(
+                   dots.begin(), dots.end(),
+                   [&](const Point& o) { return std::hypot(o.x - at.x, o.y - at.y) < r * 2.4; }) &&
+               std::none_of(arrows.begin(), arrows.end(), [&](const Along& o) {
+                   return std::hypot(o.at.x - at.x, o.at.y - at.y) < r + size * 1.6;
+               });
+    };
+    for (const Stroke& s : strokes) {
+        double d = 0;
+        Point at = s.front();
+        for (; d < h; d += r * 0.25) {
+            at = along_stroke(s, d).at;
+            if (clear(at)) break;
+        }
+        dots.push_back(at);
+        arrows.push_back(along_stroke(s, d + r + h * arrow_gap));
+    }
+    for (const Along& a : arrows) {
+        const Point d = a.direction, n{-d.y, d.x};
+        cairo_new_path(cr);
+        cairo_move_to(cr, a.at.x + d.x * size, a.at.y + d.y * size);
+        cairo_line_to(cr, a.at.x - d.x * size + n.x * size, a.at.y - d.y * size + n.y * size);
+        cairo_line_to(cr, a.at.x - d.x * size * 0.4, a.at.y - d.y * size * 0.4);
+        cairo_line_to(cr, a.at.x - d.x * size - n.x * size, a.at.y - d.y * size - n.y * size);
+        cairo_close_path(cr);
+        set_colour(cr, marker);
+        cairo_fill(cr);
+    }
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        cairo_new_path(cr);
+        cairo_arc(cr, dots[i].x, dots[i].y, r, 0, 2 * pi);
+        set_colour(cr, marker);
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        text_path(cr, studio.bold(), std::to_string(i + 1),
+                  {dots[i].x - r * 0.62, dots[i].y - r * 0.62, r * 1.24, r * 1.24});
+        set_colour(cr, rt::white);
+        cairo_fill(cr);
+    }
+}
+
 // The registry keeps views of the names, so they live here.
-const std::array<std::string, glyphs.size()>& dotted_names() {
+const std::array<std::string, glyphs.size()>& guide_names() {
     static const auto names = [] {
         std::array<std::string, glyphs.size()> out;
-        for (std::size_t i = 0; i < glyphs.size(); ++i) out[i] = std::string("dotted_") + glyphs[i];
+        for (std::size_t i = 0; i < glyphs.size(); ++i) {
+            out[i] = std::string("dotted_") + glyphs[i].glyph;
+        }
         return out;
     }();
     return names;
@@ -64,15 +225,15 @@ const std::array<std::string, glyphs.size()>& dotted_names() {
 
 }  // namespace
 
-// "dotted_0" to "dotted_9" and "dotted_A" to "dotted_Z", one colour each: the outlines of
-// the tracing rooms.
+// "dotted_0" to "dotted_9" and "dotted_A" to "dotted_Z", one colour each (the track's edge):
+// the guides of the tracing rooms.
 std::vector<Drawing> number_drawings() {
     std::vector<Drawing> all;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        const char glyph = glyphs[i];
-        all.push_back({dotted_names()[i], 1,
-                       [glyph](const Frame& frame, const Colours& colours, Studio& studio) {
-                           draw_dotted(frame, glyph, colours[0], studio);
+        const Glyph& glyph = glyphs[i];
+        all.push_back({guide_names()[i], 1,
+                       [&glyph](const Frame& frame, const Colours& colours, Studio& studio) {
+                           draw_guide(frame, glyph, colours[0], studio);
                        }});
     }
     return from_here(std::move(all));

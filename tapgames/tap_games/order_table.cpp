@@ -11,7 +11,7 @@ namespace {
 constexpr int tile_size = 240;
 
 std::string tile_recipe(int n) {
-    return "draw:card:F5F7F8&@36,36,168,168:bold:" + std::to_string(n) + ":8FA3AD";
+    return "draw:card:F5F7F8&@36,36,168,168:bold:" + std::to_string(n) + ":78909C";
 }
 
 }  // namespace

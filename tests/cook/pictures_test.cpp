@@ -23,14 +23,21 @@ const rt::Picture& app_picture(const std::string& name) {
 }
 
 // A digit in Andika, an emoji thing, a drawn shape, two frames with a word placed in an
-// area of the first, and two of the app's own: the main menu's boxes and a button.
+// area of the first, labels on one line and on two, and two of the app's own: the main menu's boxes
+// and a button.
 std::vector<rt::Picture> fixture_pictures() {
     return {
         {"pic_digit", 240, 240, 120, 120, 1, "text:7:1E88E5"},
         {"pic_apple", 256, 256, 128, 128, 1, "emoji:1f34e"},
+        {"pic_blue_apple", 256, 256, 128, 128, 1,
+         "emoji:1f34e:F4877F=4060FF:F37B74=4060FF:EF5C56=4060FF:EA2927=2040F0:e60505=1030E0:"
+         "B80404=1020C0:B71C1C=1020C0"},
         {"pic_star", 200, 200, 100, 100, 1, "draw:star:FDD835"},
         {"pic_two_frames", 300, 200, 150, 100, 2,
          "draw:card:E53935&@100,50,100,100:bold:Hi:FFFFFF|draw:circle:43A047"},
+        {"pic_labels", 600, 200, 300, 100, 3,
+         "draw:card:FFFFFF&label:60:Bus:000000|draw:card:FFFFFF&@150,0,300,200:label:60:Bitter "
+         "gourd:000000|draw:card:FFFFFF&label:60:Cat:000000"},
         app_picture("spr_box_rm_main"),
         app_picture("spr_close_btn"),
     };
@@ -155,6 +162,17 @@ TEST_F(CookedPictures, AnEmojiIsDrawnInItsOwnColours) {
     EXPECT_GT(green.count, 0);  // the leaf
 }
 
+// The apple with its reds painted blue is a blue apple, its leaf still green.
+TEST_F(CookedPictures, AnEmojiCanBeRepainted) {
+    const Image image = read("pic_blue_apple");
+    const Ink red =
+        ink_of(image, 0, 256, [](const Pixel& p) { return p.a == 255 && p.r > 150 && p.g < 80; });
+    const Ink blue =
+        ink_of(image, 0, 256, [](const Pixel& p) { return p.a == 255 && p.b > 150 && p.r < 120; });
+    EXPECT_LT(red.count, 100);
+    EXPECT_GE(blue.count, 256 * 256 / 6);
+}
+
 TEST_F(CookedPictures, AShapeIsFilledAndALayerKeepsToItsArea) {
     const Pixel middle = read("pic_star").at(100, 105);
     EXPECT_EQ(middle.a, 255);
@@ -174,6 +192,27 @@ TEST_F(CookedPictures, AShapeIsFilledAndALayerKeepsToItsArea) {
     EXPECT_EQ(ink_of(second, 0, 300, is_white).count, 0);
     const Pixel green = second.at(150, 100);
     EXPECT_GT(green.g, green.r);
+}
+
+// Labels of one band are one size and stand on one baseline; one too wide for a line is
+// broken at its space onto two lines of the same size, not made smaller.
+TEST_F(CookedPictures, ALabelKeepsItsSizeOnOneLineOrTwo) {
+    const auto dark = [](const Pixel& p) { return p.a == 255 && p.r < 100; };
+    const Ink bus = ink_of(read("pic_labels", 0), 0, 600, dark);
+    const Ink two_lines = ink_of(read("pic_labels", 1), 0, 600, dark);
+    const Ink cat = ink_of(read("pic_labels", 2), 0, 600, dark);
+    ASSERT_GT(bus.count, 0);
+    ASSERT_GT(cat.count, 0);
+    EXPECT_NEAR(bus.bottom, cat.bottom, 1);
+    EXPECT_NEAR(bus.bottom - bus.top, cat.bottom - cat.top, 3);
+    EXPECT_NEAR((bus.left + bus.right) / 2.0, 300, 4);
+    EXPECT_GE(bus.bottom - bus.top, 60 * 0.6);
+    EXPECT_LE(bus.bottom - bus.top, 60);
+    // "Bitter" over "gourd", within its 300-wide area: two bands high, each of full size.
+    EXPECT_GE(two_lines.left, 150);
+    EXPECT_LE(two_lines.right, 450);
+    EXPECT_GE(two_lines.bottom - two_lines.top, 60 * 1.6);
+    EXPECT_LE(two_lines.bottom - two_lines.top, 60 * 2.2);
 }
 
 TEST_F(CookedPictures, ASecondCookFindsEverythingFresh) {
@@ -204,6 +243,12 @@ TEST(PictureFailures, EachBadRecipeIsNamedAndWritesNothing) {
         {"text:7:12345", 1, "is not a colour RRGGBB"},
         {"text:\xF0\x9F\x8D\x8E:000000", 1, "has a character Andika lacks"},
         {"text: :000000", 1, "has no ink"},
+        {"emoji:1f34e:123456=000000", 1, "the emoji has no colour #123456"},
+        {"emoji:1f34e:red", 1, "\"red\" is not a repaint FROM=TO"},
+        {"emoji:1f34e:E60505=blue", 1, "\"blue\" is not a colour RRGGBB"},
+        {"label:60:Hippopotamus:000000", 1, "does not fit its 200 x 200 box"},
+        {"label:90:Bitter gourd:000000", 1, "does not fit its 200 x 200 box"},
+        {"label:big:Hi:000000", 1, "is not the band of a label"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.recipe);
@@ -222,3 +267,58 @@ TEST(PictureFailures, EachBadRecipeIsNamedAndWritesNothing) {
 }
 
 }  // namespace
+
+// The tracing guides: each stroke has its own start dot and its own arrow, none touching
+// another (a dot or an arrow run together with another would make one blob of green).
+TEST(TracingGuides, EachStrokeHasADotAndAnArrowOfItsOwn) {
+    const cook_test::TempDir dir("guides");
+    struct Case {
+        std::string picture;
+        int strokes;
+    };
+    const std::vector<Case> cases{{"spr_trace_letter_m", 2},
+                                  {"spr_trace_letter_e", 4},
+                                  {"spr_trace_letter_a", 3},
+                                  {"spr_trace_letter_o", 1}};
+    std::vector<rt::Picture> pictures;
+    for (const Case& c : cases) pictures.push_back(app_picture(c.picture));
+    ASSERT_EQ(cook::cook_pictures(pictures, dir.path(), LN_TEST_EMOJI_DIR).failures.size(), 0u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const Image image(dir.path() / (c.picture + ".png"));
+        const int w = image.width(), h = image.height();
+        const auto green = [&](int x, int y) {
+            const Pixel p = image.at(x, y);
+            return p.a == 255 && p.g > 90 && p.r < 80 && p.b < 80;
+        };
+        std::vector<char> seen(static_cast<std::size_t>(w * h), 0);
+        int blobs = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (seen[static_cast<std::size_t>(y * w + x)] || !green(x, y)) continue;
+                int size = 0;
+                std::vector<std::pair<int, int>> todo{{x, y}};
+                seen[static_cast<std::size_t>(y * w + x)] = 1;
+                while (!todo.empty()) {
+                    const auto [px, py] = todo.back();
+                    todo.pop_back();
+                    ++size;
+                    for (int dy = -1; dy <= 1; ++dy) {
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const int nx = px + dx, ny = py + dy;
+                            if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                            char& s = seen[static_cast<std::size_t>(ny * w + nx)];
+                            if (!s && green(nx, ny)) {
+                                s = 1;
+                                todo.push_back({nx, ny});
+                            }
+                        }
+                    }
+                }
+                // Not a speck at an arrow's thin tip, nor the green inside a number's loop.
+                if (size > 200) ++blobs;
+            }
+        }
+        EXPECT_EQ(blobs, 2 * c.strokes);
+    }
+}

@@ -1,6 +1,8 @@
 // Sound voices, random numbers, time, JSON and the local ad client.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "runtime/json.h"
@@ -161,18 +163,134 @@ TEST(LocalAds, AnswersAsTheNetworkWould) {
     EXPECT_FALSE(ads.covers_app());
 }
 
-TEST(LocalAds, AShownAdTakesThePointerFromTheApp) {
-    probe::World w({"a"}, {{.name = "one", .placements = {{.type = "a", .x = 500, .y = 500}}}});
-    auto& sim = w.start();
+// A shown ad over an instance at (500, 500); the finger last lifted at (20, 20).
+class ShownAd : public testing::Test {
+protected:
+    void SetUp() override {
+        sim.tap(20, 20);
+        ads.load_interstitial();
+        sim.step(rt::LocalAds::interstitial_delay + 1);
+        ads.show_interstitial();
+        ASSERT_TRUE(ads.covers_app());
+        w.log.clear();
+    }
+    // What the instance heard of the pointer: presses, releases and leaves.
+    std::vector<std::string> heard() const {
+        std::vector<std::string> out;
+        for (const auto& line : w.log) {
+            if (line.find("step") == std::string::npos && line.find("draw") == std::string::npos &&
+                line.find("create") == std::string::npos &&
+                line.find("room_start") == std::string::npos)
+                out.push_back(line);
+        }
+        return out;
+    }
+    probe::World w{{"a"}, {{.name = "one", .placements = {{.type = "a", .x = 500, .y = 500}}}}};
+    harness::Sim& sim = w.start();
     rt::LocalAds& ads = sim.platform().local_ads();
+};
+
+// The ad stays until a tap closes it; that tap, its press and release in different frames
+// or in one, reaches nothing of the app, not even the pointer's position.
+TEST_F(ShownAd, TheTapThatClosesItGoesNoFurther) {
+    for (const int apart : {0, 1, 6}) {
+        if (apart > 0) SetUp();
+        sim.step(1000);
+        ASSERT_TRUE(ads.covers_app());
+        sim.press(500, 500);
+        if (apart > 0) sim.step(apart);
+        sim.release();
+        sim.step(2);
+        EXPECT_FALSE(ads.covers_app()) << apart;
+        EXPECT_TRUE(heard().empty()) << apart << ": " << heard().front();
+        EXPECT_EQ(sim.game().pointer().x, 20) << apart;
+        EXPECT_FALSE(sim.game().pointer().held) << apart;
+    }
+    sim.tap(500, 500);
+    EXPECT_EQ(heard().front(), std::to_string(sim.frame() - 1) + " press a");
+}
+
+// A finger already down when the ad comes is the ad's: the app sees it lifted, and its
+// release closes the ad.
+TEST_F(ShownAd, AFingerDownWhenItComesIsTheAds) {
+    ads.release_on_cover(0, 0);
+    sim.press(500, 500);
+    sim.step();
     ads.load_interstitial();
     sim.step(rt::LocalAds::interstitial_delay + 1);
     ads.show_interstitial();
-    sim.tap(500, 500);  // closes the ad; the app sees nothing
+    w.log.clear();
+    sim.step();
+    EXPECT_FALSE(sim.game().pointer().held);
+    sim.release();
+    sim.step();
     EXPECT_FALSE(ads.covers_app());
-    for (const auto& line : w.log) EXPECT_EQ(line.find("release"), std::string::npos) << line;
-    sim.tap(500, 500);
-    EXPECT_EQ(w.logic_at(sim.frame()).front(), "release a");
+    EXPECT_TRUE(heard().empty());
+}
+
+// What comes after the closing release in the same frame is the app's.
+TEST_F(ShownAd, APressAfterTheClosingReleaseIsTheApps) {
+    const std::int64_t f = sim.frame() + 1;
+    sim.press(500, 500);
+    sim.release();
+    sim.press(500, 500);
+    sim.step();
+    EXPECT_FALSE(ads.covers_app());
+    EXPECT_EQ(heard(), (std::vector<std::string>{std::to_string(f) + " press a"}));
+    EXPECT_TRUE(sim.game().pointer().held);
+}
+
+// Keeps the circles drawn; a renderer that draws nothing else.
+class Circles final : public rt::Renderer {
+public:
+    struct Circle {
+        double x, y, radius;
+        rt::Colour colour;
+    };
+    std::vector<Circle> drawn;
+    void fill_circle(double x, double y, double r, rt::Colour c, double) override {
+        drawn.push_back({x, y, r, c});
+    }
+    void hold_pictures(const std::vector<const rt::Picture*>&) override {}
+    void begin_frame() override {}
+    void draw_picture(const rt::Picture&, int, double, double, double, double, double, rt::Colour,
+                      double) override {}
+    void fill_rect(double, double, double, double, rt::Colour, double) override {}
+    void set_blend(rt::BlendMode) override {}
+    rt::SurfaceId surface_create(int, int) override { return 0; }
+    bool surface_exists(rt::SurfaceId) const override { return false; }
+    void surface_free(rt::SurfaceId) override {}
+    void surface_clear(rt::SurfaceId) override {}
+    void surface_set_target(rt::SurfaceId) override {}
+    void surface_reset_target() override {}
+    void draw_surface(rt::SurfaceId, double, double) override {}
+    void end_frame(int, int) override {}
+};
+
+// The full-screen ad shows how to leave it: a round button in its top right corner, a
+// fingertip wide, with a white cross on it.
+TEST_F(ShownAd, ShowsACloseButtonInItsCorner) {
+    Circles out;
+    ads.draw(out, 1920, 1080);
+    std::vector<Circles::Circle> buttons;
+    for (const auto& c : out.drawn) {
+        if (c.radius >= 40) buttons.push_back(c);
+    }
+    ASSERT_EQ(buttons.size(), 1u);
+    const auto& b = buttons[0];
+    EXPECT_GE(2 * b.radius, 100);
+    EXPECT_GT(b.x - b.radius, 1920 - 220);
+    EXPECT_LE(b.x + b.radius, 1920);
+    EXPECT_LT(b.y + b.radius, 220);
+    EXPECT_GE(b.y - b.radius, 0);
+    const auto white_inside = std::count_if(out.drawn.begin(), out.drawn.end(), [&](const auto& c) {
+        return c.colour == rt::white && std::hypot(c.x - b.x, c.y - b.y) < b.radius;
+    });
+    EXPECT_GT(white_inside, 10);
+    ads.release_on_cover(0, 0);
+    Circles after;
+    ads.draw(after, 1920, 1080);
+    EXPECT_TRUE(after.drawn.empty());
 }
 
 }  // namespace

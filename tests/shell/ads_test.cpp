@@ -75,3 +75,34 @@ TEST(Ads, AnswersOfOtherTypesAreDropped) {
 }
 
 }  // namespace
+
+// A full-screen ad that covers a sub-menu: the tap that closes it, its press and release
+// on the centred box in different frames or in one, reaches nothing beneath: no sound, no
+// room, no glide. The next tap opens the box.
+class CoveringAd : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(sim.step_until_room("rm_main"));
+        sim.step(rt::LocalAds::interstitial_delay);
+        sim.goto_room("rm_sub1");
+        ASSERT_TRUE(sim.platform().local_ads().covers_app());
+    }
+    harness::Sim sim;
+};
+
+TEST_P(CoveringAd, TheClosingTapGoesNoFurther) {
+    const std::int64_t from = sim.frame();
+    sim.press(960, 540);
+    if (GetParam() > 0) sim.step(GetParam());
+    sim.release();
+    sim.step();
+    EXPECT_FALSE(sim.platform().local_ads().covers_app());
+    sim.step(30);
+    EXPECT_EQ(sim.room(), "rm_sub1");
+    EXPECT_TRUE(sim.sounds_since(from).empty());
+    EXPECT_EQ(sim.game().state<shell::MenuGlobals>().scroll, 0);
+    sim.tap(960, 540);
+    sim.step();
+    EXPECT_EQ(sim.room(), "rm_numbers_01");
+}
+INSTANTIATE_TEST_SUITE_P(PressAndRelease, CoveringAd, testing::Values(0, 1, 5));

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/cook/canvas.h"
 
@@ -27,7 +28,17 @@ private:
     std::string sprite_;
 };
 
-// Rasterises an SVG document into the box, centred, its aspect kept.
+// The document with each colour of the artwork "#FROM" (six hexadecimal digits, either
+// case) painted "#TO" instead: the emoji's thing in another colour (a green chilli from the
+// red one). A colour the artwork does not use is an error.
+struct Repaint {
+    std::string from;
+    std::string to;
+};
+std::string repainted(std::string document, const std::vector<Repaint>& repaints);
+
+// Rasterises an SVG document into the box: its ink (what it draws, not its canvas) as large
+// as fits the box, centred, its aspect kept.
 void draw_svg(cairo_t* cr, const std::string& document, const Box& box);
 
 }  // namespace cook

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <charconv>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -32,10 +33,21 @@ void check_arguments(const Layer& layer, std::size_t least, std::string_view for
     }
 }
 
-// "emoji:CODEPOINTS"
+// "emoji:CODEPOINTS" and "emoji:CODEPOINTS:FROM=TO...", its colours FROM painted TO.
 void draw_emoji(const Frame& frame, const Layer& layer, Studio& studio) {
     check_arguments(layer, 1, "emoji:CODEPOINTS");
-    draw_svg(frame.cr, studio.emoji().document(layer.args[0]),
+    std::vector<Repaint> repaints;
+    for (std::size_t i = 1; i < layer.args.size(); ++i) {
+        const std::string& pair = layer.args[i];
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string::npos) {
+            throw std::runtime_error("\"" + pair + "\" is not a repaint FROM=TO");
+        }
+        repaints.push_back({pair.substr(0, equals), pair.substr(equals + 1)});
+        parse_colour(repaints.back().from);
+        parse_colour(repaints.back().to);
+    }
+    draw_svg(frame.cr, repainted(studio.emoji().document(layer.args[0]), repaints),
              frame.box().inset(frame.size() * emoji_margin));
 }
 
@@ -57,6 +69,24 @@ void draw_bold(const Frame& frame, const Layer& layer, Studio& studio) {
     draw_line(frame, layer, studio.bold());
 }
 
+// "label:BAND:STRING:RRGGBB": a name in Andika Bold, its lines BAND high, set on one line or
+// broken onto two within the layer's box (text.h), never smaller.
+void draw_label(const Frame& frame, const Layer& layer, Studio& studio) {
+    check_arguments(layer, 3, "label:BAND:STRING:RRGGBB");
+    double band = 0;
+    const std::string& size = layer.args[0];
+    const auto [end, error] = std::from_chars(size.data(), size.data() + size.size(), band);
+    if (error != std::errc{} || end != size.data() + size.size() || band <= 0) {
+        throw std::runtime_error("\"" + size + "\" is not the band of a label");
+    }
+    std::string text = layer.args[1];
+    for (std::size_t i = 2; i + 1 < layer.args.size(); ++i) text += ":" + layer.args[i];
+    cairo_new_path(frame.cr);
+    label_path(frame.cr, studio.bold(), text, band, frame.box());
+    set_colour(frame.cr, parse_colour(layer.args.back()));
+    cairo_fill(frame.cr);
+}
+
 // "draw:NAME:RRGGBB..."
 void draw_drawing(const Frame& frame, const Layer& layer, Studio& studio) {
     check_arguments(layer, 1, "draw:NAME");
@@ -72,10 +102,8 @@ struct LayerKind {
 };
 
 constexpr std::array layer_kinds{
-    LayerKind{"emoji", draw_emoji},
-    LayerKind{"text", draw_text},
-    LayerKind{"bold", draw_bold},
-    LayerKind{"draw", draw_drawing},
+    LayerKind{"emoji", draw_emoji}, LayerKind{"text", draw_text},    LayerKind{"bold", draw_bold},
+    LayerKind{"label", draw_label}, LayerKind{"draw", draw_drawing},
 };
 
 // The part of the frame a layer is drawn into: its area, which must lie within the frame,

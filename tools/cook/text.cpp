@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace cook {
 
@@ -58,6 +59,22 @@ cairo_text_extents_t measure(cairo_t* cr, const Typeface& typeface, const std::s
     return extents;
 }
 
+// The top of the capitals and the bottom of the descenders below the baseline, at the
+// measuring size: the band that every line of one size shares.
+struct Band {
+    double top;
+    double bottom;
+    double height() const { return bottom - top; }
+};
+Band band_of(cairo_t* cr, const Typeface& typeface) {
+    const double cap_top = measure(cr, typeface, "H").y_bearing;
+    const cairo_text_extents_t descender = measure(cr, typeface, "gjpqy");
+    return {cap_top, descender.y_bearing + descender.height};
+}
+
+// The space between two lines of a label, as a part of their band.
+constexpr double label_leading = 0.12;
+
 }  // namespace
 
 Typeface::Typeface(Weight weight) {
@@ -95,10 +112,9 @@ void text_path(cairo_t* cr, const Typeface& typeface, std::string_view text, con
     if (ink.width <= 0) throw std::runtime_error("text \"" + line + "\" has no ink");
     // Every line is sized alike, so that the band from the top of the capitals to the
     // bottom of the descenders fills the box's height (or its ink the width).
-    const double cap_top = measure(cr, typeface, "H").y_bearing;
-    const cairo_text_extents_t descender = measure(cr, typeface, "gjpqy");
-    const double band = descender.y_bearing + descender.height - cap_top;
-    const double scale = std::min(box.height / band, box.width / ink.width);
+    const Band band = band_of(cr, typeface);
+    const double cap_top = band.top;
+    const double scale = std::min(box.height / band.height(), box.width / ink.width);
     // What the text shows is centred: from the capitals' top (or higher ink) to the
     // baseline (or lower ink), so that a digit sits in the middle of its card.
     const double top = std::min(cap_top, ink.y_bearing);
@@ -108,6 +124,48 @@ void text_path(cairo_t* cr, const Typeface& typeface, std::string_view text, con
     const double y = box.centre_y() - scale * (top + bottom) / 2;
     cairo_move_to(cr, x, y);
     cairo_text_path(cr, line.c_str());
+}
+
+void label_path(cairo_t* cr, const Typeface& typeface, std::string_view text, double band,
+                const Box& box) {
+    const std::string label(text);
+    const Band measured = band_of(cr, typeface);
+    const double scale = band / measured.height();
+    const auto width = [&](const std::string& line) {
+        return measure(cr, typeface, line).width * scale;
+    };
+    std::vector<std::string> lines{label};
+    if (width(label) > box.width) {
+        // The break at a space that makes the longer of the two lines shortest.
+        double best = box.width;
+        for (std::size_t at = label.find(' '); at != std::string::npos;
+             at = label.find(' ', at + 1)) {
+            const std::string first = label.substr(0, at);
+            const std::string second = label.substr(at + 1);
+            const double longer = std::max(width(first), width(second));
+            if (longer <= best) {
+                best = longer;
+                lines = {first, second};
+            }
+        }
+    }
+    const double pitch = band * (1 + label_leading);
+    const double height = band + pitch * static_cast<double>(lines.size() - 1);
+    if (width(lines[0]) > box.width || (lines.size() > 1 && width(lines[1]) > box.width) ||
+        height > box.height) {
+        throw std::runtime_error("label \"" + label + "\" does not fit its " +
+                                 std::to_string(static_cast<int>(box.width)) + " x " +
+                                 std::to_string(static_cast<int>(box.height)) +
+                                 " box on one line or two at its size");
+    }
+    double baseline = box.centre_y() - height / 2 - measured.top * scale;
+    for (const std::string& line : lines) {
+        const cairo_text_extents_t ink = measure(cr, typeface, line);
+        select_face(cr, typeface, measuring_size * scale);
+        cairo_move_to(cr, box.centre_x() - scale * (ink.x_bearing + ink.width / 2), baseline);
+        cairo_text_path(cr, line.c_str());
+        baseline += pitch;
+    }
 }
 
 void set_text(cairo_t* cr, const Typeface& typeface, std::string_view text, const Box& box,

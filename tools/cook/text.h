@@ -33,6 +33,15 @@ private:
 // or lower ink), so that a digit sits in the middle of its card.
 void text_path(cairo_t* cr, const Typeface& typeface, std::string_view text, const Box& box);
 
+// Adds the outline of a label to the path: its lines set at the size where the band from
+// the top of the capitals to the bottom of the descenders is `band` high, on one line where
+// that fits the box's width, else broken at the space that makes its longer line shortest
+// onto two lines; the lines centred across and together centred down the box, each line's
+// baseline where that of any other label of the same band would be. A label that fits
+// neither way is an error: a label is never set smaller than the others of its set.
+void label_path(cairo_t* cr, const Typeface& typeface, std::string_view text, double band,
+                const Box& box);
+
 // The text, filled in one colour.
 void set_text(cairo_t* cr, const Typeface& typeface, std::string_view text, const Box& box,
               rt::Colour colour);

@@ -1,5 +1,6 @@
 #include "tools/cook/thing_kit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -23,12 +24,34 @@ std::vector<Drawing> thing_drawings(std::span<const Thing> things) {
 }
 
 Unit unit_of(const Frame& frame) {
-    return {frame.box().square().inset(frame.size() * 0.1)};
+    return {frame.box().square().inset(frame.size() * 0.06)};
+}
+
+void shaded(cairo_t* cr, rt::Colour colour) {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+    const double w = x2 - x1, h = y2 - y1;
+    // The light falls from the upper left, as on the emoji artwork.
+    const double lx = x1 + w * 0.34, ly = y1 + h * 0.28;
+    cairo_pattern_t* shade = cairo_pattern_create_radial(lx, ly, 0, lx, ly, std::hypot(w, h) * 0.7);
+    const auto stop = [shade](double at, rt::Colour c) {
+        cairo_pattern_add_color_stop_rgb(shade, at, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+    };
+    stop(0, lighter(colour, 0.22));
+    stop(0.5, colour);
+    stop(1, darker(colour, 0.16));
+    cairo_set_source(cr, shade);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shade);
 }
 
 void part(const Frame& frame, rt::Colour colour) {
-    cairo_set_line_cap(frame.cr, CAIRO_LINE_CAP_ROUND);
-    fill_and_outline(frame.cr, colour, frame.size() * 0.018);
+    shaded(frame.cr, colour);
+}
+
+void tone(const Frame& frame, rt::Colour colour, double alpha) {
+    set_colour(frame.cr, colour, alpha);
+    cairo_fill(frame.cr);
 }
 
 void oval(const Frame& frame, const Unit& u, double cx, double cy, double rx, double ry,
@@ -82,6 +105,53 @@ void smooth_part(const Frame& frame, const Unit& u, const std::vector<Point>& po
     part(frame, colour);
 }
 
+namespace {
+// The unit normal of the spine at point i, from its neighbours.
+Point normal_at(const std::vector<Point>& spine, std::size_t i) {
+    const Point& a = spine[i == 0 ? 0 : i - 1];
+    const Point& b = spine[std::min(i + 1, spine.size() - 1)];
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length = std::hypot(dx, dy);
+    return length > 0 ? Point{-dy / length, dx / length} : Point{0, 0};
+}
+}  // namespace
+
+std::vector<Point> along(const std::vector<Point>& spine, const std::vector<double>& half_widths,
+                         double side) {
+    std::vector<Point> line;
+    for (std::size_t i = 0; i < spine.size(); ++i) {
+        const Point n = normal_at(spine, i);
+        line.push_back({spine[i].x + n.x * half_widths[i] * side,
+                        spine[i].y + n.y * half_widths[i] * side});
+    }
+    return line;
+}
+
+void limb_path(cairo_t* cr, const Unit& u, const std::vector<Point>& spine,
+               const std::vector<double>& half_widths) {
+    const std::vector<Point> left = along(spine, half_widths, 1);
+    const std::vector<Point> right = along(spine, half_widths, -1);
+    // Each end rounded by a point beyond it along the spine.
+    const auto beyond = [&](std::size_t end, std::size_t inner) {
+        const double dx = spine[end].x - spine[inner].x, dy = spine[end].y - spine[inner].y;
+        const double length = std::hypot(dx, dy);
+        const double w = half_widths[end] * 0.8;
+        return Point{spine[end].x + dx / length * w, spine[end].y + dy / length * w};
+    };
+    std::vector<Point> outline(left.begin(), left.end());
+    outline.push_back(beyond(spine.size() - 1, spine.size() - 2));
+    outline.insert(outline.end(), right.rbegin(), right.rend());
+    outline.push_back(beyond(0, 1));
+    smooth_path(cr, u, outline);
+}
+
+void limb(const Frame& frame, const Unit& u, const std::vector<Point>& spine,
+          const std::vector<double>& half_widths, rt::Colour colour) {
+    cairo_new_path(frame.cr);
+    limb_path(frame.cr, u, spine, half_widths);
+    part(frame, colour);
+}
+
 void leaf(const Frame& frame, const Unit& u, double bx, double by, double length, double angle,
           rt::Colour colour) {
     const double a = angle * pi / 180;
@@ -101,15 +171,16 @@ void leaf(const Frame& frame, const Unit& u, double bx, double by, double length
     cairo_close_path(cr);
     part(frame, colour);
     stroke_line(frame, u, {{bx, by}, {mx + (tx - bx) * 0.3, my + (ty - by) * 0.3}},
-                darker(colour, 0.25), 0.012);
+                darker(colour, 0.15), 0.012);
 }
 
 void eye(const Frame& frame, const Unit& u, double cx, double cy, double r) {
-    filled_oval(frame, u, cx, cy, r, r, rt::white);
     cairo_new_path(frame.cr);
-    oval(frame, u, cx + r * 0.2, cy, r * 0.55, r * 0.55);
-    set_colour(frame.cr, eye_black);
-    cairo_fill(frame.cr);
+    oval(frame, u, cx, cy, r, r);
+    tone(frame, eye_black);
+    cairo_new_path(frame.cr);
+    oval(frame, u, cx + r * 0.3, cy - r * 0.3, r * 0.32, r * 0.32);
+    tone(frame, rt::white);
 }
 
 }  // namespace cook

@@ -11,6 +11,8 @@ namespace {
 constexpr std::array entries{
     // The lexicon stresses all three syllables, the middle one as "rah".
     LexiconEntry{"aeroplane", "((eh r) 1) ((ax) 0) ((p l ey n) 1)"},
+    // The lexicon has "chay-OAT", two syllables; the dictionaries' word is "chy-OH-tee".
+    LexiconEntry{"chayote", "((ch ay) 0) ((ow) 1) ((t iy) 0)"},
     // The lexicon stresses "ta" and "gon" but not "hep", unlike its hexagon and octagon.
     LexiconEntry{"heptagon", "((hh eh p) 1) ((t ax) 0) ((g aa n) 1)"},
     // The lexicon stresses all three syllables, the middle one as "teh".

@@ -2,14 +2,15 @@
 // room, asks for ROOM at the start (as a script's goto would), runs to frame FRAME of that
 // room, and writes what the 1920 × 1080 window shows. A script (the replay tool's format)
 // adds pointer input and room changes at app frames; the picture is taken no earlier than
-// its last frame. Time is counted in frames and the seed is the script's or 1, so the same
-// arguments give the same picture.
+// its last frame. `snapshot --rooms` prints every room's name in the room order. Time is counted in
+// frames and the seed is the script's or 1, so the same arguments give the same picture.
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <string_view>
 
 #include "rooms/app_catalogue.h"
 #include "runtime/game.h"
@@ -141,8 +142,12 @@ int run(const Request& r) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--rooms") {
+        for (const rt::RoomDef& room : rooms::app_catalogue().rooms) std::cout << room.name << "\n";
+        return 0;
+    }
     if (argc != 4 && argc != 5) {
-        std::cerr << "usage: snapshot ROOM FRAME OUT.png [SCRIPT]\n";
+        std::cerr << "usage: snapshot ROOM FRAME OUT.png [SCRIPT] | snapshot --rooms\n";
         return 2;
     }
     // No window on the desktop and no sound: SDL draws into memory.
