@@ -76,40 +76,61 @@ const std::vector<FindColourRoom>& find_colour_rooms() {
 
 namespace {
 
-// The card set picture of this name; the white room names only pictures that exist.
-const rt::Picture& card_set_picture(std::string_view name) {
+// The card set member that shows this picture.
+const cards::CardMember& card_member(std::string_view picture) {
     for (const auto* set : cards::all_card_sets()) {
         for (const cards::CardMember& m : *set) {
-            if (m.picture.name == name) return m.picture;
+            if (m.picture.name == picture) return m;
         }
     }
-    throw std::logic_error("no card picture named " + std::string(name));
+    throw std::logic_error("no card picture named " + std::string(picture));
 }
 
-// A card picture's recipe is its card, then its art.
-std::string card_of(const std::string& recipe) {
-    return recipe.substr(0, recipe.find('&'));
-}
-std::string art_of(const std::string& recipe) {
-    return recipe.substr(recipe.find('&'));
+// The thing alone, without the card set's name or colour bar (a colour's word under a
+// thing of that colour would give the answer away).
+std::string art_of(std::string_view picture) {
+    if (picture == "spr_find_flamingo") return "emoji:1f9a9";
+    if (picture.starts_with(pale_prefix)) {
+        return art_of("spr_" + std::string(picture.substr(pale_prefix.size())));
+    }
+    // The colour examples' art is laid out with their colour bar; their thing alone is the
+    // colour's.
+    constexpr std::string_view example = "spr_color_exm_";
+    if (picture.starts_with(example)) {
+        return cards::colour_art(picture.substr(example.size())).thing;
+    }
+    return card_member(picture).art;
 }
 
 }  // namespace
 
-// Each pale copy is its card set picture with the card of the white colour example (a
-// pale blue one) in place of its white card: the same art, in the same place.
-std::vector<rt::Picture> pale_card_pictures() {
-    const std::string pale_card = card_of(card_set_picture("spr_color_exm_white").recipe);
+std::string shown_picture(std::string_view thing) {
+    constexpr std::string_view own = "spr_find_";
+    return thing.starts_with(own) ? std::string(thing)
+                                  : std::string(own) + std::string(thing.substr(4));
+}
+
+// Each thing stands alone on a card like the card sets' (the white room's on the pale blue
+// card of the white colour example, since a white thing would vanish on a white one). It is
+// only ever shown at thing_scale, so it is cooked and held that much smaller.
+std::vector<rt::Picture> find_colour_pictures() {
+    const cards::CardLook& look = cards::card_alone;
+    const std::string pale_card = "draw:card:DCEBFA";
     std::vector<rt::Picture> out;
     for (const FindColourRoom& room : find_colour_rooms()) {
         for (const Thing& thing : room.things) {
             const std::string_view name = thing.picture;
-            if (!name.starts_with(pale_prefix)) continue;
-            rt::Picture pale =
-                card_set_picture("spr_" + std::string(name.substr(pale_prefix.size())));
-            pale.name = name;
-            pale.recipe = pale_card + art_of(pale.recipe);
-            out.push_back(std::move(pale));
+            const std::string card =
+                std::string_view(room.colour) == "white" ? pale_card : look.card;
+            rt::Picture picture{shown_picture(name),
+                                look.width,
+                                look.height,
+                                look.width / 2.0,
+                                look.height / 2.0,
+                                1,
+                                cards::on_card(card, art_of(name), look.width, look.height)};
+            picture.texture_scale = thing_scale;
+            out.push_back(std::move(picture));
         }
     }
     return out;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/assets.h"
@@ -50,9 +51,11 @@ struct FindColourRoom {
 // The rooms rmfindcolor1 to rmfindcolor11, in that order.
 const std::vector<FindColourRoom>& find_colour_rooms();
 
-// The pictures the white room's things stand on: a white thing would vanish on a white card,
-// so every thing of that room, right or wrong, stands on a pale blue one.
-std::vector<rt::Picture> pale_card_pictures();
+// The scale the things are placed at, and the picture each thing shows there (the table
+// names the things by the card set picture of the same thing).
+inline constexpr double thing_scale = 0.45;
+std::string shown_picture(std::string_view thing);
+std::vector<rt::Picture> find_colour_pictures();
 
 inline constexpr const char* find_colour_prompt = "snd_lets_tap_the_color";
 inline constexpr int request_frames = 5;  // from the room's start to the request

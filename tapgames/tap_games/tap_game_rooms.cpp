@@ -61,7 +61,6 @@ std::vector<rt::RoomDef> tap_in_order_rooms() {
 constexpr std::array<double, 4> thing_columns{300, 740, 1180, 1620};
 constexpr std::array<double, 2> thing_rows{470, 830};
 constexpr std::array<double, 4> thing_offset{0, 30, -10, 20};
-constexpr double thing_scale = 0.45;
 constexpr double prompt_y = 130;
 
 std::vector<rt::RoomDef> find_the_colour_rooms() {
@@ -80,7 +79,7 @@ std::vector<rt::RoomDef> find_the_colour_rooms() {
                  .y = thing_rows[i / thing_columns.size()] + thing_offset[column],
                  .xscale = thing_scale,
                  .yscale = thing_scale,
-                 .picture = thing.picture});
+                 .picture = shown_picture(thing.picture)});
         }
         r.placements.push_back(rooms::way_back("rmfindcolor1"));
         out.push_back(std::move(r));

@@ -38,6 +38,8 @@ std::vector<rt::Picture> fixture_pictures() {
         {"pic_labels", 600, 200, 300, 100, 3,
          "draw:card:FFFFFF&label:60:Bus:000000|draw:card:FFFFFF&@150,0,300,200:label:60:Bitter "
          "gourd:000000|draw:card:FFFFFF&label:60:Cat:000000"},
+        // Always shown at half its size: cooked at half, its recipe in its own units.
+        {"pic_half", 400, 200, 200, 100, 1, "draw:card:1E88E5&@100,50,200,100:bold:Hi:FFFFFF", 0.5},
         app_picture("spr_box_rm_main"),
         app_picture("spr_close_btn"),
     };
@@ -129,14 +131,27 @@ TEST_F(CookedPictures, EachFrameIsAFileOfItsSizeAndNoFrameIsBlank) {
         for (int k = 0; k < picture.frames; ++k) {
             const Image image = read(picture.name, k);
             ASSERT_TRUE(image.ok()) << "frame " << k;
-            EXPECT_EQ(image.width(), picture.width);
-            EXPECT_EQ(image.height(), picture.height);
+            EXPECT_EQ(image.width(), rt::texture_width(picture));
+            EXPECT_EQ(image.height(), rt::texture_height(picture));
             const Ink ink =
-                ink_of(image, 0, picture.width, [](const Pixel& p) { return p.a > 128; });
+                ink_of(image, 0, image.width(), [](const Pixel& p) { return p.a > 128; });
             // Every frame shows something of a size, not a speck.
-            EXPECT_GE(ink.count, picture.width * picture.height / 20) << "frame " << k;
+            EXPECT_GE(ink.count, image.width() * image.height() / 20) << "frame " << k;
         }
     }
+}
+
+TEST_F(CookedPictures, APictureCookedSmallerKeepsItsLayoutInItsOwnUnits) {
+    const Image image = read("pic_half");
+    ASSERT_EQ(image.width(), 200);
+    const Ink word = ink_of(image, 0, 200, [](const Pixel& p) {
+        return p.a == 255 && p.r > 200 && p.b > 200 && p.g > 200;
+    });
+    // The word's area, 100,50 to 300,150 in the picture's units, is 50,25 to 150,75 here.
+    EXPECT_GE(word.left, 50);
+    EXPECT_LE(word.right, 150);
+    EXPECT_GE(word.top, 25);
+    EXPECT_LE(word.bottom, 75);
 }
 
 TEST_F(CookedPictures, ADigitIsCentredInItsColour) {
