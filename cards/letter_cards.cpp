@@ -55,9 +55,10 @@ const std::vector<CardMember>& small_letter_cards() {
     return set;
 }
 
-// The phonics letter shows both cases on a card of its own beside its word card.
+// The phonics letter shows both cases on a card of its own beside its word card; three of
+// them stand side by side, with room between, in the top row of the alphabet sequence.
 const std::vector<CardMember>& phonics_letter_cards() {
-    static const CardLook look{560, 560};
+    static const CardLook look{460, 460};
     static const std::vector<CardMember> set =
         letter_members("obj_phonics_", presets::tap_only_card, look,
                        [](char letter) { return capital(letter) + letter; });
