@@ -8,7 +8,7 @@
 namespace matching {
 
 // How the drag pieces of one activity differ: the number cards of number matching and the
-// shapes of shape shadows are dragged by one behaviour (drag_piece.h).
+// shapes of shape shadows are dragged by one behaviour (draggable.h).
 struct DragRules {
     // A card grows by 0.3 while held and takes its remembered scales back at every release;
     // a shape grows in from nothing toward scale 1 all its life and is never resized.

@@ -1,4 +1,4 @@
-#include "matching/drag_piece.h"
+#include "matching/draggable.h"
 #include "matching/matching_controller.h"
 #include "matching/number_slot.h"
 #include "matching/parts.h"

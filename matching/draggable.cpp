@@ -1,4 +1,4 @@
-#include "matching/drag_piece.h"
+#include "matching/draggable.h"
 
 #include "runtime/game.h"
 
