@@ -11,16 +11,6 @@ namespace {
 
 class MathsWalk : public shell_test::Menu {
 protected:
-    // Brings box n of the current menu into the centre and taps it.
-    void open_box(int n) {
-        for (int swipes = 0; centred() != n && swipes < 20; ++swipes) {
-            swipe(centred() < n ? 1400 : 500, centred() < n ? -300 : 300);
-            settle();
-        }
-        ASSERT_EQ(centred(), n);
-        sim.tap(shell_test::centre_x, shell_test::centre_y);
-    }
-
     // The right answer card of the room's problem.
     const rt::Instance* right_card() {
         const quizzes::ProblemRow* row = quizzes::problem_of_room(sim.room());

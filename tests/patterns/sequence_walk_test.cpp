@@ -21,15 +21,6 @@ const WalkCase walks[] = {{"rm_sub1", 5, pattern_test::numbers},
 
 class SequenceWalk : public shell_test::Menu, public testing::WithParamInterface<WalkCase> {
 protected:
-    // Swipes the row left box by box until box n stands in the centre, then taps it.
-    void open_box(int n) {
-        for (int guard = 0; guard < 12 && centred() != n; ++guard) {
-            swipe(1400, -300);
-            settle();
-        }
-        ASSERT_EQ(centred(), n);
-        sim.tap(shell_test::centre_x, shell_test::centre_y);
-    }
     std::size_t rooms_started() const { return sim.events("room").size(); }
 };
 

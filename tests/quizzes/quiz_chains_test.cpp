@@ -109,17 +109,9 @@ TEST(QuizChains, EveryTypeARoomCreatesIsNamedByWhatItHolds) {
     }
 }
 
-// Brings a menu box into the centre by swipes and taps it, as the menu walk does.
+// A walk through a quiz from its menu box.
 class QuizWalk : public shell_test::Menu, public testing::WithParamInterface<Chain> {
 protected:
-    void open_box(int n) {
-        for (int swipes = 0; centred() != n && swipes < 20; ++swipes) {
-            swipe(centred() < n ? 1400 : 500, centred() < n ? -300 : 300);
-            settle();
-        }
-        ASSERT_EQ(centred(), n);
-        sim.tap(shell_test::centre_x, shell_test::centre_y);
-    }
     // The right card of the room, once its question is laid out.
     rt::Instance* right_card() {
         for (int i = 0; i < 15; ++i) {

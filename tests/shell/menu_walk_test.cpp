@@ -14,16 +14,6 @@ using shell_test::Menu;
 
 class MenuWalk : public Menu {
 protected:
-    // Brings box n into the centre with one swipe per box, then taps it.
-    void open_box(int n) {
-        while (centred() != n) {
-            const int at = centred();
-            ASSERT_NE(at, 0);
-            swipe(at < n ? 1400 : 500, at < n ? -300 : 300);
-            settle();
-        }
-        sim.tap(centre_x, centre_y);
-    }
     // Opens a menu from the main menu.
     void reach(const std::string& menu) {
         if (menu == "rm_main") return;

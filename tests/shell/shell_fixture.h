@@ -54,6 +54,17 @@ protected:
         }
         return limit;
     }
+    // Brings box n into the centre with one swipe per box (at most 20), then taps it.
+    void open_box(int n) {
+        for (int swipes = 0; centred() != n && swipes < 20; ++swipes) {
+            const int at = centred();
+            ASSERT_NE(at, 0);
+            swipe(at < n ? 1400 : 500, at < n ? -300 : 300);
+            settle();
+        }
+        ASSERT_EQ(centred(), n);
+        sim.tap(centre_x, centre_y);
+    }
     // A drag from x0 by dx in steps of at most 40 units a frame, then the release.
     void swipe(double x0, double dx, double y = centre_y) {
         sim.press(x0, y);
