@@ -16,7 +16,8 @@ std::vector<rt::ObjectType> Parts::types() {
     std::vector<rt::ObjectType> types{
         rt::plain_type<TitleTimer>("obj_title_next_room", {.sounds = {"snd_hi_kids"}}),
         rt::plain_type<Carousel>("obj_menu", {.creates = {"obj_boxes"}}),
-        rt::plain_type<MenuBox>("obj_boxes", {.sounds = {"snd_button"}, .draws = {"spr_box_{room}"}}),
+        rt::plain_type<MenuBox>("obj_boxes",
+                                {.sounds = {"snd_button"}, .draws = {"spr_box_{room}"}}),
         rt::plain_type<ScrollMemory>("obj_save"),
         rt::plain_type<AdMob>("admob"),
         rt::plain_type<ShowInterstitial>("obj_show_int_ad"),

@@ -136,9 +136,8 @@ PictureStore::Done PictureStore::decode(const Job& job) {
     if (!read.problem.empty()) {
         return {job.key, nullptr, read.problem};
     }
-    DecodedPng png =
-        decode_png(read.bytes, texture_width(job.picture), texture_height(job.picture),
-                   job.cooked != nullptr);
+    DecodedPng png = decode_png(read.bytes, texture_width(job.picture), texture_height(job.picture),
+                                job.cooked != nullptr);
     return {job.key, std::move(png.pixels), png.problem};
 }
 

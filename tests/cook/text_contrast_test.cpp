@@ -56,8 +56,7 @@ TEST(TextContrast, EveryTextStandsOutFromItsCard) {
                 std::optional<rt::Colour> card;
                 for (std::size_t k = 0; k < i; ++k) {
                     const cook::Layer& under = frames[f][k];
-                    if (under.kind == "draw" && under.args.size() == 2 &&
-                        under.args[0] == "card" &&
+                    if (under.kind == "draw" && under.args.size() == 2 && under.args[0] == "card" &&
                         contains(box_of(under, picture), box.centre_x(), box.centre_y())) {
                         card = cook::parse_colour(under.args[1]);
                     }

@@ -228,14 +228,14 @@ Tally cook_pictures(const std::vector<rt::Picture>& pictures, const std::filesys
     };
     std::vector<Job> jobs;
     for (const rt::Picture& picture : pictures) {
-        Job job{&picture,
-                {},
-                stamp_of(picture.recipe, picture_code(picture) + " " +
-                                             std::to_string(picture.width) + "x" +
-                                             std::to_string(picture.height) + " frames " +
-                                             std::to_string(picture.frames) + " scale " +
-                                             std::to_string(picture.texture_scale)),
-                {}};
+        Job job{
+            &picture,
+            {},
+            stamp_of(picture.recipe, picture_code(picture) + " " + std::to_string(picture.width) +
+                                         "x" + std::to_string(picture.height) + " frames " +
+                                         std::to_string(picture.frames) + " scale " +
+                                         std::to_string(picture.texture_scale)),
+            {}};
         for (int k = 0; k < picture.frames; ++k) {
             job.outputs.push_back(dir / rt::picture_file_name(picture, k));
         }

@@ -121,8 +121,8 @@ std::vector<Point> along(const std::vector<Point>& spine, const std::vector<doub
     std::vector<Point> line;
     for (std::size_t i = 0; i < spine.size(); ++i) {
         const Point n = normal_at(spine, i);
-        line.push_back({spine[i].x + n.x * half_widths[i] * side,
-                        spine[i].y + n.y * half_widths[i] * side});
+        line.push_back(
+            {spine[i].x + n.x * half_widths[i] * side, spine[i].y + n.y * half_widths[i] * side});
     }
     return line;
 }
