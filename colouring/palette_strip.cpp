@@ -24,6 +24,11 @@ void PaletteStrip::start_hold(double y) {
 
 std::optional<int> PaletteStrip::step(const rt::Pointer& pointer, double w, double h) {
     const std::optional<int> picked = tap(pointer, w, h);
+    if (pointer.pressed) {
+        // A press begins a hold of its own, also one that comes down in the frame in which
+        // the last hold lifted: it never scrolls from that hold's start.
+        mouse_set = false;
+    }
     if (pointer.held && in_strip(pointer.x, pointer.y, w, h)) {
         if (!mouse_set) {
             start_hold(pointer.y);

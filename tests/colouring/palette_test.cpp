@@ -77,6 +77,28 @@ TEST_F(Pad, OnlyAHoldThatWasInTheStripTapsAndAgainstItsOwnStart) {
     EXPECT_EQ(brush().brushcolor, brushcolors[3]);
 }
 
+TEST_F(Pad, AHoldThatBeginsInTheFrameTheLastEndsHasAStartOfItsOwn) {
+    step_to(1);
+    press(strip_x, 900);
+    move(strip_x, 100);
+    ASSERT_EQ(pad().strip().scroll, -800);
+    // The finger lifts and comes down again between two frames, where the last hold began.
+    sim->release();
+    sim->press(strip_x, 900);
+    sim->step();
+    EXPECT_EQ(pad().strip().scroll, -800) << "the strip stays where the last hold left it";
+    release();
+    EXPECT_EQ(brush().brushcolor, brushcolors[11]) << "a still hold is a tap, at -800";
+    press(strip_x, 500);
+    move(strip_x, 300);
+    sim->release();
+    sim->press(strip_x, 300);
+    sim->step();
+    move(strip_x, 350);
+    EXPECT_EQ(pad().strip().scroll, -950) << "the new hold scrolls from its own start";
+    release();
+}
+
 TEST_F(Pad, TheStripFollowsTheFingerOneToOneAndStopsAtItsEnds) {
     step_to(1);
     const auto scroll = [&] { return pad().strip().scroll; };
