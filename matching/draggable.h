@@ -23,8 +23,6 @@ public:
     void on_press() override;
     void on_release_anywhere() override;
 
-    bool held() const { return grab_; }
-
 private:
     const DragRules& rules() const { return *member_.rules; }
     bool hits_target() const;
