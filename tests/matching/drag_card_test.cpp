@@ -152,6 +152,7 @@ TEST_F(DragCard, TwoDropsTenFramesApartSoundTenFramesApart) {
                                             {"snd_num_box", 0, 19},
                                             {"snd_numbers_17", 0, 39},
                                             {"snd_numbers_82", 0, 49}}));
+    EXPECT_TRUE(stop_alls().empty()) << "a card's release stops no sound, unlike a shape's";
 }
 
 TEST_F(DragCard, TheLastDropMakesOneTimerWhereTheCardWasTested) {

@@ -1,5 +1,6 @@
 // What the number cards and the shapes share as drag pieces: every piece hears every
-// release, so one resting on its own target is matched by a tap anywhere.
+// release, so one resting on its own target is matched by a tap anywhere, and one that
+// finds no target left brings the timer, hit or miss.
 #include <gtest/gtest.h>
 
 #include "tests/matching/matching_fixture.h"
@@ -41,5 +42,37 @@ INSTANTIATE_TEST_SUITE_P(
                             rooms::at("obj_shadow_heart", 500, 500),
                             rooms::at("obj_shadow_star", 1400, 500), "obj_color_heart_dummy"}),
     [](const testing::TestParamInfo<Resting>& info) { return std::string(info.param.name); });
+
+// The no-target-left test runs after every release, a miss too: a piece in a room without
+// any target of its activity brings the timer at the first release, where it stands.
+struct Alone {
+    const char* name;
+    rt::Placement piece;
+    const char* timer;
+};
+
+void PrintTo(const Alone& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WithNoTargetLeft : public DragRoom, public testing::WithParamInterface<Alone> {};
+
+TEST_P(WithNoTargetLeft, APieceBringsTheTimerAtAMiss) {
+    const Alone& c = GetParam();
+    open({c.piece});
+    step_to(9);
+    EXPECT_EQ(count(c.timer), 0);
+    tap_at(10, 11, 1500, 1000);
+    EXPECT_EQ(count(c.piece.type), 1);
+    EXPECT_EQ(sim->all(c.timer).size(), 1u);
+    expect_at(first(c.timer), c.piece.x, c.piece.y, 1, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, WithNoTargetLeft,
+    testing::Values(Alone{"Card", rooms::at("obj_matching_top_07", 500, 400),
+                          matching::matching_timer},
+                    Alone{"Shape", rooms::at("obj_color_heart", 520, 480), matching::shadow_timer}),
+    [](const testing::TestParamInfo<Alone>& info) { return std::string(info.param.name); });
 
 }  // namespace
