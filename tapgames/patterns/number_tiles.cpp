@@ -4,8 +4,8 @@
 
 namespace tapgames {
 
-// Each tile shows its number large on the warm card of the phonics letters, so that the
-// top rows of both sequences look alike.
+// Each tile shows its number large, in the number's colour as on its button, on a warm
+// cream card.
 const std::vector<cards::CardMember>& number_tiles() {
     static const std::vector<cards::CardMember> tiles = [] {
         const PatternVariant& numbers = pattern_variants().front();

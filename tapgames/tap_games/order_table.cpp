@@ -21,7 +21,7 @@ const std::vector<ActiveNumberMember>& active_number_members() {
         std::vector<ActiveNumberMember> out;
         for (const BalloonMember& balloon : balloon_members()) {
             const int n = balloon.number;
-            out.push_back({active_number_type(n), n, cards::number_sound(n), balloon.picture.name,
+            out.push_back({active_number_type(n), cards::number_sound(n), balloon.picture.name,
                            n % numbers_per_room == 0 ? "" : waiting_tile_type(n + 1)});
         }
         return out;
@@ -34,7 +34,6 @@ const std::vector<WaitingTileMember>& waiting_tile_members() {
         std::vector<WaitingTileMember> out;
         for (int n = 2; n <= 100; ++n) {
             out.push_back({waiting_tile_type(n),
-                           n,
                            active_number_type(n),
                            {"spr_order_dump_" + std::to_string(n), tile_size, tile_size,
                             tile_size / 2.0, tile_size / 2.0, 1, tile_recipe(n)}});

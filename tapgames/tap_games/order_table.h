@@ -12,7 +12,6 @@ namespace tapgames {
 // decade number, which activates nothing and leads on once it has flown out).
 struct ActiveNumberMember {
     std::string name;
-    int number;
     std::string sound;
     std::string picture;
     std::string next_tile;
@@ -23,7 +22,6 @@ struct ActiveNumberMember {
 // The waiting tile of N: its type, the active number it becomes and its picture.
 struct WaitingTileMember {
     std::string name;
-    int number;
     std::string active;
     rt::Picture picture;
 };
