@@ -1,8 +1,7 @@
-#include <cctype>
 #include <string_view>
 
+#include "cards/card_sets.h"
 #include "quizzes/picture/quiz_tables.h"
-#include "rooms/room_layout.h"
 
 namespace quizzes {
 
@@ -19,8 +18,9 @@ Slot slot_of(char letter) {
 
 }  // namespace
 
-// The letters a to z, each shown as its capital and its small letter in the letter's colour,
-// as the phonics cards show them; the right card of a is spelled with its capital.
+// The letters a to z, each shown as its phonics card shows it (its capital and its small
+// letter in the letter's colour), so that a letter looks alike everywhere; the right card
+// of a is spelled with its capital.
 const Quiz& alphabet_quiz() {
     static const Quiz quiz = [] {
         Quiz q{.room_prefix = "rm_quiz_alpha_",
@@ -35,12 +35,12 @@ const Quiz& alphabet_quiz() {
                .last_brings_close = false};
         for (char c = 'a'; c <= 'z'; ++c) {
             const std::string letter(1, c);
-            const std::string capital(1, static_cast<char>(std::toupper(c)));
-            q.items.push_back({"obj_quiz_alpha_touch_" + letter,
-                               "obj_quiz_alpha_main_" + (c == 'a' ? std::string("A") : letter),
-                               slot_of(c), "obj_quiz_alpha_dump_" + letter, "snd_alpha_" + letter,
-                               "spr_quiz_letter_" + letter,
-                               "text:" + capital + letter + ":" + rooms::letter_colour(c - 'a')});
+            q.items.push_back(
+                {"obj_quiz_alpha_touch_" + letter,
+                 "obj_quiz_alpha_main_" + (c == 'a' ? std::string("A") : letter), slot_of(c),
+                 "obj_quiz_alpha_dump_" + letter, "snd_alpha_" + letter,
+                 "spr_quiz_letter_" + letter,
+                 cards::phonics_letter_cards()[static_cast<std::size_t>(c - 'a')].art});
         }
         return q;
     }();

@@ -29,8 +29,8 @@ std::string two_digits(int n) {
 
 }  // namespace
 
-// The numbers 1 to 100, each in a colour of its own; 100 has no wrong card, so it is never
-// a wrong answer.
+// The numbers 1 to 100, each in one of the six letter colours in turn, as the balloons and
+// the number sequence colour them; 100 has no wrong card, so it is never a wrong answer.
 const Quiz& number_quiz() {
     static const Quiz quiz = [] {
         Quiz q{.room_prefix = "rm_Quiz_",

@@ -33,9 +33,6 @@ public:
     void on_step() override;
     void on_countdown(int index) override;
 
-    double point_dir() const { return point_dir_; }
-    bool is_rotating() const { return is_rotating_; }
-
 private:
     const QuizCard& card_;
     double point_dir_ = 0;

@@ -56,10 +56,11 @@ std::vector<std::vector<QuizCard>> cards_by_kind() {
     for (const ColourRoom& room : colour_rooms()) {
         const auto colours = slot_colours(room);
         for (std::size_t s = 0; s < slots.size(); ++s) {
+            const bool right = slots[s] == room.right;
+            const bool wraps = right && &room == &colour_rooms().back();
             const QuizCard card{room.answers[s], colour_picture(*colours[s], room.shown),
-                                &room == &colour_rooms().back() ? first_room : ""};
-            of(slots[s] == room.right ? CardKind::spin_right : CardKind::shake_wrong)
-                .push_back(card);
+                                wraps ? first_room : ""};
+            of(right ? CardKind::spin_right : CardKind::shake_wrong).push_back(card);
         }
     }
     return by_kind;

@@ -8,14 +8,6 @@ namespace quizzes {
 
 namespace {
 
-// The names of the sounds at the listed places of the sound list.
-std::vector<std::string> sounds_at(std::initializer_list<int> places) {
-    std::vector<std::string> names;
-    for (const int p : places)
-        names.push_back(rooms::sound_list()[static_cast<std::size_t>(p)].name);
-    return names;
-}
-
 template <class Behaviour>
 void add_cards(std::vector<rt::ObjectType>& types, CardKind kind, std::vector<std::string> sounds) {
     for (rt::ObjectType& t :
@@ -52,10 +44,10 @@ std::vector<rt::ObjectType> QuizParts::types() {
          })) {
         types.push_back(std::move(t));
     }
-    add_cards<SpinRightCard>(types, CardKind::spin_right, sounds_at(spin_praise));
-    add_cards<BobRightCard>(types, CardKind::bob_right, sounds_at(bob_praise));
+    add_cards<SpinRightCard>(types, CardKind::spin_right, rooms::sounds_at(spin_praise));
+    add_cards<BobRightCard>(types, CardKind::bob_right, rooms::sounds_at(bob_praise));
     add_cards<ShakeWrongCard>(types, CardKind::shake_wrong, {no_sound});
-    add_cards<BobWrongCard>(types, CardKind::bob_wrong, sounds_at(bob_try_again));
+    add_cards<BobWrongCard>(types, CardKind::bob_wrong, rooms::sounds_at(bob_try_again));
     add_cards<TiltWrongCard>(types, CardKind::tilt_wrong, {no_sound});
     return types;
 }

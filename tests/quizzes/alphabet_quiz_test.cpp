@@ -1,5 +1,7 @@
 // The alphabet quiz: the wrong-pick shake of its wrong cards, its right cards and its last
 // room's wrap card.
+#include "cards/card_sets.h"
+#include "rooms/asset_lists.h"
 #include "tests/quizzes/quiz_fixture.h"
 
 namespace {
@@ -60,6 +62,21 @@ TEST_F(AlphabetQuiz, TheRightCardSpinsCheersAndLeadsToTheNextRoom) {
     EXPECT_NEAR(card.angle, 179, 0.3);
     step_to(75);
     EXPECT_EQ(sim->room(), "rm_quiz_alpha_2");
+}
+
+// A letter looks alike wherever it stands: each quiz card shows its letter as the letter's
+// phonics card does, capital and small letter in one weight and colour.
+TEST(AlphabetQuizCards, ShowTheirLetterAsItsPhonicsCardDoes) {
+    const auto& phonics = cards::phonics_letter_cards();
+    for (char c = 'a'; c <= 'z'; ++c) {
+        const std::string name = std::string("spr_quiz_letter_") + c;
+        const auto& list = rooms::picture_list();
+        const auto picture = std::find_if(list.begin(), list.end(),
+                                          [&](const rt::Picture& p) { return p.name == name; });
+        ASSERT_NE(picture, list.end()) << name;
+        const std::string& art = phonics[static_cast<std::size_t>(c - 'a')].art;
+        EXPECT_TRUE(picture->recipe.ends_with(":" + art)) << picture->recipe << " vs " << art;
+    }
 }
 
 class LastLetterRoom : public QuizRoom {
