@@ -22,16 +22,15 @@ const std::vector<shell::RoomJumpMember>& next_room_timers() {
 }
 
 // The close button and every card type that some row of the problem table lays out.
-std::vector<std::string> laid_out_types() {
-    std::vector<std::string> names{close_button};
-    for (const ProblemRow& row : problem_table()) {
-        names.push_back(operand_card(row.first).name);
-        names.push_back(sign_card(row.sign).name);
-        names.push_back(operand_card(row.second).name);
-        for (const Answer& answer : row.answers) names.push_back(answer_card(answer).name);
+// The cards of the room's problem; none outside the chain.
+std::vector<std::string> laid_out_types(std::string_view room) {
+    std::vector<std::string> names;
+    if (const ProblemRow* row = problem_of_room(room)) {
+        names.push_back(operand_card(row->first).name);
+        names.push_back(sign_card(row->sign).name);
+        names.push_back(operand_card(row->second).name);
+        for (const Answer& answer : row->answers) names.push_back(answer_card(answer).name);
     }
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
 
@@ -64,7 +63,8 @@ std::vector<rt::ObjectType> answer_types(const std::vector<MathsCard>& cards,
 
 std::vector<rt::ObjectType> ArithmeticParts::types() {
     std::vector<rt::ObjectType> types{
-        rt::plain_type<MathsController>("obj_controler", {.creates = laid_out_types()}),
+        rt::plain_type<MathsController>("obj_controler",
+                                        {.creates = {close_button}, .creates_in = laid_out_types}),
     };
     add(types, picture_cards(operand_cards()));
     add(types, picture_cards(sign_cards()));

@@ -28,13 +28,19 @@ std::vector<rt::ObjectType> QuizParts::types() {
          })) {
         types.push_back(std::move(t));
     }
-    std::vector<std::string> colour_creates{colour_close};
-    for (const QuizColour& c : quiz_colours()) {
-        colour_creates.push_back(c.prompt);
-        for (const std::string& answer : c.answers) colour_creates.push_back(answer);
-    }
+    // The colour quiz's controller lays out its own room's prompt and answers only.
+    const auto colour_room_types = [](std::string_view room) {
+        std::vector<std::string> names;
+        for (const ColourRoom& r : colour_rooms()) {
+            if (r.room != room) continue;
+            names.push_back(r.asked->prompt);
+            for (const std::string& answer : r.answers) names.push_back(answer);
+        }
+        return names;
+    };
     types.push_back(rt::plain_type<ColourQuizController>(
-        colour_controller, {.depth = 0.0, .creates = std::move(colour_creates)}));
+        colour_controller,
+        {.depth = 0.0, .creates = {colour_close}, .creates_in = colour_room_types}));
     for (rt::ObjectType& t :
          rt::family_types<Question>(question_members(), [](const QuestionMember& m) {
              return rt::ObjectType{.picture = listen_picture,

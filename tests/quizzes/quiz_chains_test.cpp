@@ -70,8 +70,8 @@ TEST(QuizChains, TheLastRoomHoldsTheLastQuestionAndTheOthersTheController) {
 }
 
 // Every type that comes to stand in a quiz room as it lays out its question is one that its
-// placed types name as created (by name or by place), so that the pictures a room may show
-// can be known before it starts.
+// placed types name as created (by name, by place or for the room), so that the pictures a
+// room may show can be known before it starts.
 TEST(QuizChains, EveryTypeARoomCreatesIsNamedByWhatItHolds) {
     harness::Sim sim;
     const rt::Game& game = sim.game();
@@ -93,8 +93,10 @@ TEST(QuizChains, EveryTypeARoomCreatesIsNamedByWhatItHolds) {
             const std::string type = open.back();
             open.pop_back();
             if (!named.insert(type).second) continue;
-            for (const std::string& t : game.object_type(game.type_id(type)).creates) {
-                open.push_back(t);
+            const rt::ObjectType& def = game.object_type(game.type_id(type));
+            for (const std::string& t : def.creates) open.push_back(t);
+            if (def.creates_in) {
+                for (const std::string& t : def.creates_in(room)) open.push_back(t);
             }
         }
         for (int f = 0; f < 12; ++f) {
