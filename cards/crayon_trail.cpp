@@ -65,8 +65,11 @@ void CrayonTrail::on_draw() {
     rt::Renderer& out = game().renderer();
     if (!out.surface_exists(surface_)) {
         surface_ = out.surface_create(game().room_width(), game().room_height());
-        out.surface_clear(surface_);
         painted_ = 0;
+        if (!out.surface_exists(surface_)) {
+            return;  // none to be had now: the next frame tries again
+        }
+        out.surface_clear(surface_);
     }
     if (painted_ < dots_.size()) {
         out.surface_set_target(surface_);

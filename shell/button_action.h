@@ -21,7 +21,8 @@ std::string with_language(const std::string& address);
 // The address of a store page by its role, as the build set it.
 std::string store_address(const std::string& page);
 
-// Carries out every action but end_app, which the close-the-app button times itself.
+// Carries out the action at once (the close-the-app button waits its 50 frames before it
+// asks for the end).
 void run_action(rt::Game& game, const ButtonAction& action);
 
 }  // namespace shell

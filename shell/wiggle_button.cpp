@@ -29,8 +29,8 @@ void WiggleButton::act() {
 }
 
 void WiggleButton::on_countdown(int index) {
-    if (index == 0 && member_.action.kind == ButtonAction::Kind::end_app) {
-        game().end_app();
+    if (index == 0) {
+        run_action(game(), member_.action);
     }
 }
 

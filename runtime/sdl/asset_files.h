@@ -43,7 +43,7 @@ AssetCheck check_asset_files(const Catalogue& catalogue, const std::filesystem::
 std::vector<Picture> first_room_pictures(const Catalogue& catalogue);
 
 // Runs the check and writes each problem as an error line to the log; the manifest when
-// there was none.
+// no problem was found, else none.
 std::optional<Manifest> asset_files_ready(const Catalogue& catalogue,
                                           const std::filesystem::path& dir, System& log);
 

@@ -52,6 +52,10 @@ SdlRenderer::SdlRenderer(SDL_Window& window, PictureStore& pictures)
     }
 }
 
+SdlRenderer::~SdlRenderer() {
+    pictures_.hold({});
+}
+
 void SdlRenderer::hold_pictures(const std::vector<const Picture*>& pictures) {
     pictures_.hold(pictures);
     if (gl_finish_ != nullptr) {

@@ -20,6 +20,11 @@ class SdlRenderer final : public Renderer {
 public:
     // Takes the window's GPU renderer where there is one, SDL's software renderer otherwise.
     SdlRenderer(SDL_Window& window, PictureStore& pictures);
+    // The store's textures are this renderer's: they are let go before it is destroyed,
+    // which frees every texture it made.
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     const char* driver() const { return info_.name; }
     // False where the renderer cannot blend by subtracting; off-screen surfaces always can.

@@ -78,6 +78,20 @@ TEST_F(Tracing, TheTrailIsPaintedOnceAndRebuiltWhenTheSurfaceIsLost) {
               steady + static_cast<int>(crayon().dots().size()));
 }
 
+// Where no surface can be made (memory short), the trail waits for one: nothing is painted
+// onto the screen in its place and no call names a surface that does not exist.
+TEST_F(Tracing, ATrailWithoutItsSurfaceWaitsForOne) {
+    sim->platform().refuse_surfaces(true);
+    stroke({{500, 500}, {900, 500}});
+    sim->step();
+    EXPECT_EQ(sim->platform().circles_last_frame(), 0);
+    EXPECT_EQ(sim->platform().stray_surface_calls(), 0);
+    sim->platform().refuse_surfaces(false);
+    sim->step();
+    EXPECT_EQ(sim->platform().surface_count(), 1);
+    EXPECT_EQ(sim->platform().circles_last_frame(), static_cast<int>(crayon().dots().size()));
+}
+
 TEST_F(Tracing, AScribbleKeepsABoundedTrail) {
     sim->press(100, 300);
     sim->step();

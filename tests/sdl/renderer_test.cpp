@@ -200,6 +200,19 @@ TEST_P(SdlRendererTest, APictureWhollyOutsideTheRoomNeedsNoTexture) {
     EXPECT_EQ(pixel(1910, 325), red);
 }
 
+// The pictures' textures belong to the window's renderer: they go before it does, not
+// after (SDL frees a renderer's textures with it; freeing one again reads freed memory and
+// names an invalid texture).
+TEST_P(SdlRendererTest, ThePicturesTexturesGoBeforeTheirRenderer) {
+    r().begin_frame();
+    r().draw_picture(halves, 0, 200, 200, 1, 1, 0, rt::white, 1);
+    r().end_frame(1920, 1080);
+    ASSERT_GT(platform->pictures().usage().texture_bytes, 0u);
+    SDL_ClearError();
+    platform.reset();
+    EXPECT_STREQ(SDL_GetError(), "");
+}
+
 TEST_P(SdlRendererTest, TheRoomIsLetterboxedAndThePointerIsInRoomUnits) {
     platform.reset();
     platform.emplace(rt::SdlSettings{.assets = make_assets(), .width = 1000, .height = 1000});

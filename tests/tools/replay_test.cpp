@@ -101,6 +101,20 @@ at 155 dump obj_menu_rate_btn
         << out;
 }
 
+// A card dragged far past the room's edge: its x is written whole, not cut short.
+TEST(Replay, DumpsAFarPositionWhole) {
+    const std::string out = run_replay(R"(seed 1
+at 5 goto rmmatching1
+at 20 press 347 228
+at 21 move 1e300 228
+at 22 dump obj_matching_top_01
+)");
+    std::istringstream line(out.substr(out.find("22 inst obj_matching_top_01 ")));
+    std::string frame, kind, type, id, x;
+    line >> frame >> kind >> type >> id >> x;
+    EXPECT_EQ(std::stod(x), 1e300) << out;
+}
+
 // Seconds that `run` takes.
 template <class Run>
 double seconds_of(Run&& run) {

@@ -14,11 +14,10 @@
 
 namespace {
 
-// A number with at most four decimals and no trailing zeros.
+// A number with at most four decimals and no trailing zeros, whole however large.
 std::string number(double value) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.4f", value);
-    std::string s = buf;
+    std::string s(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.4f", value)), '\0');
+    std::snprintf(s.data(), s.size() + 1, "%.4f", value);
     s.erase(s.find_last_not_of('0') + 1);
     if (s.back() == '.') {
         s.pop_back();
