@@ -11,9 +11,7 @@ std::vector<rt::ObjectType> CardSetParts::types() {
 std::vector<rt::ObjectType> card_set_types() {
     std::vector<rt::ObjectType> types;
     for (const std::vector<CardMember>* set : all_card_sets()) {
-        for (const CardMember& member : *set) {
-            types.push_back(card_type(member));
-        }
+        for (rt::ObjectType& type : card_types(*set)) types.push_back(std::move(type));
     }
     return types;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "cards/number_chains.h"
+#include "runtime/family.h"
 #include "runtime/game.h"
 
 namespace cards {
@@ -71,18 +72,15 @@ std::vector<rt::ObjectType> grow_in_tile_types() {
         numbers.push_back(number_sound(n));
     }
     std::vector<rt::ObjectType> types{
-        {.name = sequencer, .make = [] { return std::make_unique<GrowInTile>(); }},
-        {.name = "obj_num_spelling_audio",
-         .make = [] { return std::make_unique<SpellingNumberTile>(); },
-         .parent = sequencer,
-         .sounds = std::move(numbers)},
+        rt::plain_type<GrowInTile>(sequencer),
+        rt::plain_type<SpellingNumberTile>("obj_num_spelling_audio",
+                                           {.parent = sequencer, .sounds = std::move(numbers)}),
     };
-    for (const LetterTileMember& m : letter_tile_members()) {
-        types.push_back({.name = m.name,
-                         .make = [&m] { return std::make_unique<LetterTile>(m); },
-                         .parent = sequencer,
-                         .picture = m.picture,
-                         .sounds = {m.sound}});
+    for (rt::ObjectType& type :
+         rt::family_types<LetterTile>(letter_tile_members(), [](const LetterTileMember& m) {
+             return rt::ObjectType{.parent = sequencer, .picture = m.picture, .sounds = {m.sound}};
+         })) {
+        types.push_back(std::move(type));
     }
     return types;
 }

@@ -7,6 +7,7 @@
 #include "cards/parts.h"
 #include "cards/room_voice.h"
 #include "cards/shape_example.h"
+#include "runtime/family.h"
 
 namespace cards {
 
@@ -19,13 +20,9 @@ void append(std::vector<rt::ObjectType>& list, std::vector<rt::ObjectType> more)
 }  // namespace
 
 std::vector<rt::ObjectType> NumberParts::types() {
-    std::vector<rt::ObjectType> types;
-    for (const RoomVoiceMember& m : room_voice_members()) {
-        types.push_back(room_voice_type(m));
-    }
+    std::vector<rt::ObjectType> types = room_voice_types();
     append(types, grow_in_tile_types());
-    types.push_back(
-        {.name = "obj_tracing_crayon", .make = [] { return std::make_unique<CrayonTrail>(); }});
+    types.push_back(rt::plain_type<CrayonTrail>("obj_tracing_crayon"));
     append(types, letter_for_word_types());
     append(types, shape_example_types());
     return types;

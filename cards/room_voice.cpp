@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "runtime/family.h"
 #include "runtime/game.h"
 
 namespace cards {
@@ -38,19 +39,16 @@ std::optional<std::string> RoomVoice::sound() const {
     return room_voice_sound(*member_.chain, game().room_name());
 }
 
-rt::ObjectType room_voice_type(const RoomVoiceMember& member) {
-    std::vector<std::string> sounds;
-    if (member.chain == nullptr) {
-        sounds.push_back(member.letter_sound);
-    } else {
-        for (int n = member.chain->first; n <= member.chain->last; ++n) {
-            sounds.push_back(number_sound(n));
+std::vector<rt::ObjectType> room_voice_types() {
+    return rt::family_types<RoomVoice>(room_voice_members(), [](const RoomVoiceMember& m) {
+        std::vector<std::string> sounds;
+        if (m.chain == nullptr) {
+            sounds.push_back(m.letter_sound);
+        } else {
+            for (int n = m.chain->first; n <= m.chain->last; ++n) sounds.push_back(number_sound(n));
         }
-    }
-    return {.name = member.name,
-            .make = [&member] { return std::make_unique<RoomVoice>(member); },
-            .picture = member.picture,
-            .sounds = std::move(sounds)};
+        return rt::ObjectType{.picture = m.picture, .sounds = std::move(sounds)};
+    });
 }
 
 }  // namespace cards

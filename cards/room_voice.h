@@ -45,6 +45,7 @@ private:
     const RoomVoiceMember& member_;
 };
 
-rt::ObjectType room_voice_type(const RoomVoiceMember& member);
+// The room voice types, one per member.
+std::vector<rt::ObjectType> room_voice_types();
 
 }  // namespace cards

@@ -88,9 +88,7 @@ std::vector<rt::ObjectType> shape_example_types() {
              })) {
         types.push_back(std::move(type));
     }
-    for (const CardMember& thing : example_things()) {
-        types.push_back(card_type(thing));
-    }
+    for (rt::ObjectType& type : card_types(example_things())) types.push_back(std::move(type));
     return types;
 }
 

@@ -1,8 +1,8 @@
 #include "cards/talking_card.h"
 
-#include <cmath>
 #include <memory>
 
+#include "runtime/family.h"
 #include "runtime/game.h"
 #include "shell/bob.h"
 
@@ -75,12 +75,10 @@ void TalkingCard::silence() {
     }
 }
 
-rt::ObjectType card_type(const CardMember& member) {
-    return {.name = member.name,
-            .make = [&member] { return std::make_unique<TalkingCard>(member); },
-            .picture = member.picture.name,
-            .sounds = {member.sound},
-            .depth = member.depth};
+std::vector<rt::ObjectType> card_types(const std::vector<CardMember>& members) {
+    return rt::family_types<TalkingCard>(members, [](const CardMember& m) {
+        return rt::ObjectType{.picture = m.picture.name, .sounds = {m.sound}, .depth = m.depth};
+    });
 }
 
 }  // namespace cards

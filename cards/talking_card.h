@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/assets.h"
 #include "runtime/instance.h"
@@ -84,7 +85,8 @@ private:
     shell::PressGrowth growth_;
 };
 
-// The object type of a member; the member must outlive the game (members live in tables).
-rt::ObjectType card_type(const CardMember& member);
+// The object types of a card set's members; the members must outlive the game (members live
+// in tables).
+std::vector<rt::ObjectType> card_types(const std::vector<CardMember>& members);
 
 }  // namespace cards

@@ -49,8 +49,7 @@ std::vector<rt::ObjectType> number_matching_types() {
     std::vector<rt::ObjectType> types{
         rt::plain_type<MatchingController>("obj_matching_controll",
                                            {.creates = always_made(), .creates_in = laid_out}),
-        {.name = matching_timer,
-         .make = [] { return std::make_unique<shell::RoomJump>(matching_jump); }},
+        shell::room_jump_type(matching_jump),
     };
     for (const PanelMember& panel : panels()) {
         types.push_back(

@@ -75,6 +75,11 @@ std::vector<std::string> check_catalogue(const Catalogue& catalogue) {
         }
     }
     for (const Picture& picture : catalogue.pictures) {
+        if (!(picture.texture_scale > 0 && picture.texture_scale <= 1)) {
+            problems.push_back("picture " + picture.name + " is cooked at a scale of " +
+                               std::to_string(picture.texture_scale) +
+                               ", not more than 0 and at most 1");
+        }
         if (picture.width > max_texture_side || picture.height > max_texture_side) {
             problems.push_back("picture " + picture.name + " has frames of " +
                                std::to_string(picture.width) + "x" +

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/game.h"
 #include "runtime/instance.h"
+#include "runtime/object_type.h"
 
 namespace shell {
 
@@ -40,6 +42,12 @@ public:
 private:
     const RoomJumpMember& member_;
 };
+
+// The object type of a next-room timer; the member must outlive the game (members live in
+// tables).
+inline rt::ObjectType room_jump_type(const RoomJumpMember& member) {
+    return {.name = member.name, .make = [&member] { return std::make_unique<RoomJump>(member); }};
+}
 
 // Plays one sound drawn uniformly from the listed places of the sound list (a place listed
 // twice comes twice as often): the praise and try-again sounds.

@@ -73,8 +73,9 @@ std::vector<rt::ObjectType> ArithmeticParts::types() {
                    {.sounds = rooms::sounds_at(praise_places), .creates = {next_room_timer}}));
     add(types, answer_types<WrongAnswerCard>(wrong_answer_cards(),
                                              {.sounds = rooms::sounds_at(try_again_places)}));
-    add(types, rt::family_types<shell::RoomJump>(next_room_timers(),
-                                                 [](const auto&) { return rt::ObjectType{}; }));
+    for (const shell::RoomJumpMember& jump : next_room_timers()) {
+        types.push_back(shell::room_jump_type(jump));
+    }
     return types;
 }
 

@@ -34,8 +34,7 @@ rt::ObjectType variant_type(const std::string& name, const PatternVariant& varia
 }  // namespace
 
 std::vector<rt::ObjectType> PatternParts::types() {
-    std::vector<rt::ObjectType> types;
-    for (const cards::CardMember& tile : number_tiles()) types.push_back(cards::card_type(tile));
+    std::vector<rt::ObjectType> types = cards::card_types(number_tiles());
     for (auto& t :
          rt::family_types<AnswerButton>(answer_buttons(), [](const AnswerButtonMember& m) {
              return rt::ObjectType{.picture = m.picture.name,
@@ -54,8 +53,7 @@ std::vector<rt::ObjectType> PatternParts::types() {
         types.push_back(variant_type<QuestionMark>(
             v.question_mark, v, {.picture = v.question_mark_picture, .creates = {v.wall}}));
         types.push_back(rt::plain_type<BounceWall>(v.wall, {.picture = wall_picture}));
-        types.push_back({.name = v.next_room.name,
-                         .make = [&v] { return std::make_unique<shell::RoomJump>(v.next_room); }});
+        types.push_back(shell::room_jump_type(v.next_room));
     }
     return types;
 }

@@ -66,8 +66,9 @@ std::vector<rt::ObjectType> find_colour_types() {
     std::vector<rt::ObjectType> types{
         rt::plain_type<WrongPick>(wrong_pick_type, {.sounds = {"snd_no"}}),
     };
-    add(types, rt::family_types<shell::RoomJump>(find_colour_jump(),
-                                                 [](const auto&) { return rt::ObjectType{}; }));
+    for (const shell::RoomJumpMember& jump : find_colour_jump()) {
+        types.push_back(shell::room_jump_type(jump));
+    }
     add(types, rt::family_types<FindColourPrompt>(prompt_members(), [](const PromptMember& m) {
             return rt::ObjectType{.picture = m.picture, .sounds = {find_colour_prompt, m.word}};
         }));

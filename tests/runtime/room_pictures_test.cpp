@@ -107,10 +107,13 @@ TEST(RoomPictures, TheStartUpCheckNamesAPictureNamedAfterARoomThatLacksIt) {
     w.catalogue.rooms[2].placements.push_back({.type = "maker"});
     w.catalogue.rooms[1].placements.push_back({.type = "namer"});
     w.catalogue.pictures.push_back({"p_huge", 5000, 10, 0, 0, 1, ""});
+    w.catalogue.pictures.push_back({"p_blown_up", 100, 100, 0, 0, 1, "", 2.0});
     const auto problems = rt::check_catalogue(w.catalogue);
     EXPECT_EQ(problems,
               (std::vector<std::string>{
                   "picture p_huge has frames of 5000x10, more than the 4096 a texture may be",
+                  "picture p_blown_up is cooked at a scale of 2.000000, not more than 0 and at "
+                  "most 1",
                   "missing picture p_two drawn by namer in two"}));
 }
 
