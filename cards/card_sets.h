@@ -52,6 +52,9 @@ struct CardLook {
     int name_band = 0;
 };
 
+// The card a white thing stands on, since it would vanish on a white one.
+inline constexpr const char* pale_card = "draw:card:DCEBFA";
+
 // The looks the card sets share: one card alone in its room (a letter), one thing alone
 // above its name, a picture above its name label, the label; a thing of the shape examples.
 inline const CardLook card_alone{720, 720};

@@ -95,7 +95,7 @@ const std::vector<CardMember>& colour_examples() {
         "obj_color_exm_", "", presets::still_card, {named_card.width, named_card.height, ""},
         [](const Colour& c, const CardLook& look) {
             CardLook card = named_card;
-            if (std::string(c.name) == "white") card.card = "draw:card:DCEBFA";
+            if (std::string(c.name) == "white") card.card = pale_card;
             return named_on_card({look.width, look.height, card.card, card.name_band}, c.example,
                                  colour_word(c, card.name_band));
         });

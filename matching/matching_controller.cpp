@@ -22,16 +22,15 @@ void MatchingController::on_countdown(int index) {
     if (index != 0) {
         return;
     }
-    for (const MatchingRow& row : matching_table()) {
-        if (row.room == game().room_name()) {
-            for (std::size_t i = 0; i < column_x.size(); ++i) {
-                game().create(card_name(row.cards[i]), column_x[i], card_y, 0);
-            }
-            for (std::size_t i = 0; i < column_x.size(); ++i) {
-                game().create(slot_name(row.slots[i]), column_x[i], slot_y, 0);
-            }
-            return;
-        }
+    const MatchingRow* row = matching_row(game().room_name());
+    if (row == nullptr) {
+        return;
+    }
+    for (std::size_t i = 0; i < column_x.size(); ++i) {
+        game().create(card_name(row->cards[i]), column_x[i], card_y, 0);
+    }
+    for (std::size_t i = 0; i < column_x.size(); ++i) {
+        game().create(slot_name(row->slots[i]), column_x[i], slot_y, 0);
     }
 }
 

@@ -71,4 +71,11 @@ std::vector<int> card_numbers() {
     return {numbers.begin(), numbers.end()};
 }
 
+const MatchingRow* matching_row(std::string_view room) {
+    for (const MatchingRow& row : matching_table()) {
+        if (row.room == room) return &row;
+    }
+    return nullptr;
+}
+
 }  // namespace matching

@@ -37,10 +37,9 @@ std::vector<std::string> always_made() {
 // The cards and slots of the room's row.
 std::vector<std::string> laid_out(std::string_view room) {
     std::vector<std::string> names;
-    for (const MatchingRow& row : matching_table()) {
-        if (row.room != room) continue;
-        for (const int n : row.cards) names.push_back(card_name(n));
-        for (const int n : row.slots) names.push_back(slot_name(n));
+    if (const MatchingRow* row = matching_row(room)) {
+        for (const int n : row->cards) names.push_back(card_name(n));
+        for (const int n : row->slots) names.push_back(slot_name(n));
     }
     return names;
 }

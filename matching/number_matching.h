@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "matching/drag_rules.h"
@@ -24,6 +25,8 @@ struct MatchingRow {
     std::array<int, 3> slots;
 };
 const std::vector<MatchingRow>& matching_table();
+// The row of a room; nullptr for a room the table has no row for.
+const MatchingRow* matching_row(std::string_view room);
 
 // The numbers the table uses, each once, ascending: the numbers that have a drag card.
 std::vector<int> card_numbers();

@@ -12,7 +12,7 @@ namespace {
 constexpr int card_size = 400;
 constexpr const char* white_card = "draw:card:FFFFFF";
 // A white thing or swatch stands on a pale blue card, as on the colour example cards.
-constexpr const char* pale_card = "draw:card:DCEBFA";
+using cards::pale_card;
 
 rt::Picture card(const std::string& name, const std::string& art,
                  const std::string& card_recipe = white_card) {

@@ -115,13 +115,12 @@ std::string shown_picture(std::string_view thing) {
 // only ever shown at thing_scale, so it is cooked and held that much smaller.
 std::vector<rt::Picture> find_colour_pictures() {
     const cards::CardLook& look = cards::card_alone;
-    const std::string pale_card = "draw:card:DCEBFA";
     std::vector<rt::Picture> out;
     for (const FindColourRoom& room : find_colour_rooms()) {
         for (const Thing& thing : room.things) {
             const std::string_view name = thing.picture;
             const std::string card =
-                std::string_view(room.colour) == "white" ? pale_card : look.card;
+                std::string_view(room.colour) == "white" ? cards::pale_card : look.card;
             rt::Picture picture{shown_picture(name),
                                 look.width,
                                 look.height,
