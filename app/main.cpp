@@ -3,7 +3,7 @@
 #include <exception>
 #include <iostream>
 
-#include "rooms/app_catalogue.h"
+#include "app/app_catalogue.h"
 #include "runtime/game.h"
 #include "runtime/sdl/asset_files.h"
 #include "runtime/sdl/frame_loop.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "rooms/app_catalogue.h"
+#include "app/app_catalogue.h"
 #include "runtime/room_pictures.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "rooms/app_catalogue.h"
+#include "app/app_catalogue.h"
 #include "runtime/game.h"
 #include "runtime/room_pictures.h"
 #include "runtime/sdl/asset_files.h"

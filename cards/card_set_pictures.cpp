@@ -1,7 +1,7 @@
 #include <array>
 
-#include "cards/card_sets.h"
 #include "cards/parts.h"
+#include "kit/cards/card_sets.h"
 
 namespace cards {
 

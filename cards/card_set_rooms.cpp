@@ -1,9 +1,9 @@
 #include <string>
 
-#include "cards/card_sets.h"
 #include "cards/letter_for_word_card.h"
 #include "cards/parts.h"
-#include "rooms/room_kit.h"
+#include "kit/cards/card_sets.h"
+#include "kit/room_kit.h"
 
 namespace cards {
 

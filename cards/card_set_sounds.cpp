@@ -1,5 +1,5 @@
-#include "cards/card_sets.h"
 #include "cards/parts.h"
+#include "kit/cards/card_sets.h"
 
 namespace cards {
 

@@ -1,6 +1,6 @@
-#include "cards/card_sets.h"
 #include "cards/card_types.h"
 #include "cards/parts.h"
+#include "kit/cards/card_sets.h"
 
 namespace cards {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "cards/card_sets.h"
+#include "kit/cards/card_sets.h"
 
 namespace cards {
 

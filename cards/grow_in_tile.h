@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "cards/number_chains.h"
+#include "kit/wiggle.h"
 #include "runtime/instance.h"
 #include "runtime/object_type.h"
-#include "shell/wiggle.h"
 
 namespace cards {
 

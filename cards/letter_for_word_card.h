@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "kit/press_growth.h"
 #include "runtime/assets.h"
 #include "runtime/object_type.h"
-#include "shell/press_growth.h"
 
 namespace cards {
 

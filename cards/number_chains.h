@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "cards/number_words.h"
+#include "kit/cards/number_words.h"
 
 namespace cards {
 

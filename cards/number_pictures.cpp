@@ -6,7 +6,7 @@
 #include "cards/letter_for_word_card.h"
 #include "cards/parts.h"
 #include "cards/shape_example.h"
-#include "rooms/room_layout.h"
+#include "kit/room_layout.h"
 
 namespace cards {
 

@@ -9,7 +9,7 @@
 #include "cards/number_chains.h"
 #include "cards/parts.h"
 #include "cards/shape_example.h"
-#include "rooms/room_kit.h"
+#include "kit/room_kit.h"
 
 namespace cards {
 

@@ -1,8 +1,8 @@
-#include "cards/card_sets.h"
 #include "cards/letter_for_word_card.h"
-#include "cards/number_words.h"
 #include "cards/parts.h"
 #include "cards/shape_example.h"
+#include "kit/cards/card_sets.h"
+#include "kit/cards/number_words.h"
 
 namespace cards {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "cards/card_sets.h"
+#include "kit/cards/card_sets.h"
 #include "runtime/family.h"
 #include "runtime/game.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "cards/talking_card.h"
+#include "kit/cards/talking_card.h"
+#include "kit/press_growth.h"
 #include "runtime/object_type.h"
-#include "shell/press_growth.h"
 
 namespace cards {
 

@@ -1,7 +1,7 @@
 #include <stdexcept>
 
-#include "cards/card_sets.h"
 #include "cards/shape_example.h"
+#include "kit/cards/card_sets.h"
 
 namespace cards {
 

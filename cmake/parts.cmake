@@ -4,18 +4,15 @@
 #   BEHAVIOUR  the behaviours and the object types made from the tables
 #   DRAWINGS   the cooker's drawings of its pictures (cairo), built only with LN_COOK
 # The app links every part's content and behaviour, the cooker every part's content and
-# drawings and no behaviour. rooms/activity_table.h lists the parts.
+# drawings and no behaviour. Every part builds on the kit: its content on the kit's content,
+# its behaviour on the kit's behaviour. app/activity_table.h lists the parts.
 function(ln_part name)
   cmake_parse_arguments(PART "" "" "CONTENT;BEHAVIOUR;DRAWINGS" ${ARGN})
   add_library(ln_${name}_content STATIC ${PART_CONTENT})
   add_library(ln_${name} STATIC ${PART_BEHAVIOUR})
   target_link_libraries(ln_${name} PUBLIC ln_${name}_content)
-  if(name STREQUAL "shell")
-    target_link_libraries(ln_${name}_content PUBLIC ln_runtime)
-  else()
-    target_link_libraries(ln_${name}_content PUBLIC ln_room_kit)
-    target_link_libraries(ln_${name} PUBLIC ln_shell)
-  endif()
+  target_link_libraries(ln_${name}_content PUBLIC ln_kit_content)
+  target_link_libraries(ln_${name} PUBLIC ln_kit)
   set_property(GLOBAL APPEND PROPERTY LN_PARTS ${name})
   if(LN_COOK AND PART_DRAWINGS)
     add_library(ln_${name}_drawings STATIC ${PART_DRAWINGS})
@@ -31,7 +28,7 @@ function(ln_link_parts)
   get_property(parts GLOBAL PROPERTY LN_PARTS)
   foreach(part IN LISTS parts)
     target_link_libraries(ln_asset_lists PUBLIC ln_${part}_content)
-    target_link_libraries(ln_rooms PUBLIC ln_${part})
+    target_link_libraries(ln_app PUBLIC ln_${part})
   endforeach()
   if(TARGET ln_cook)
     get_property(drawing_parts GLOBAL PROPERTY LN_DRAWING_PARTS)

@@ -1,6 +1,6 @@
 #include "colouring/page_table.h"
 #include "colouring/parts.h"
-#include "rooms/room_kit.h"
+#include "kit/room_kit.h"
 
 namespace colouring {
 

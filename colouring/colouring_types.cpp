@@ -3,8 +3,8 @@
 #include "colouring/parts.h"
 #include "colouring/settings_reset.h"
 #include "colouring/tool_buttons.h"
+#include "kit/picture_object.h"
 #include "runtime/family.h"
-#include "shell/picture_object.h"
 
 namespace colouring {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kit/press_growth.h"
 #include "matching/drag_rules.h"
 #include "runtime/instance.h"
-#include "shell/press_growth.h"
 
 namespace matching {
 

@@ -1,7 +1,7 @@
 #include "matching/matching_controller.h"
 
+#include "kit/room_layout.h"
 #include "matching/number_matching.h"
-#include "rooms/room_layout.h"
 #include "runtime/game.h"
 
 namespace matching {

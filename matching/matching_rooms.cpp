@@ -1,7 +1,7 @@
+#include "kit/room_kit.h"
 #include "matching/number_matching.h"
 #include "matching/parts.h"
 #include "matching/shadow_rooms.h"
-#include "rooms/room_kit.h"
 
 namespace matching {
 

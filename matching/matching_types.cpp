@@ -1,11 +1,11 @@
+#include "kit/picture_object.h"
+#include "kit/room_jump.h"
 #include "matching/draggable.h"
 #include "matching/matching_controller.h"
 #include "matching/number_slot.h"
 #include "matching/parts.h"
 #include "matching/shadow.h"
 #include "runtime/family.h"
-#include "shell/picture_object.h"
-#include "shell/room_jump.h"
 
 namespace matching {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "kit/room_kit.h"
 #include "matching/shape_shadows.h"
-#include "rooms/room_kit.h"
 
 namespace matching {
 

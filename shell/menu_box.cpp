@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/menu_table.h"
 #include "runtime/game.h"
 #include "shell/menu_globals.h"
-#include "shell/menu_table.h"
 
 namespace shell {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "kit/press_growth.h"
 #include "runtime/instance.h"
 #include "shell/button_action.h"
-#include "shell/press_growth.h"
 
 namespace shell {
 

@@ -1,8 +1,8 @@
 #include <array>
 #include <utility>
 
-#include "rooms/room_layout.h"
-#include "shell/menu_table.h"
+#include "kit/menu_table.h"
+#include "kit/room_layout.h"
 #include "shell/parts.h"
 
 namespace shell {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "kit/wiggle.h"
 #include "runtime/instance.h"
 #include "shell/button_action.h"
-#include "shell/wiggle.h"
 
 namespace shell {
 

@@ -1,8 +1,8 @@
 #include "quizzes/arithmetic/answer_card.h"
 
+#include "kit/quarter_tilt.h"
+#include "kit/room_jump.h"
 #include "runtime/game.h"
-#include "shell/quarter_tilt.h"
-#include "shell/room_jump.h"
 
 namespace quizzes {
 

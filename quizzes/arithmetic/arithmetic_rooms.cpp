@@ -1,8 +1,8 @@
 #include <string>
 
+#include "kit/room_layout.h"
 #include "quizzes/arithmetic/parts.h"
 #include "quizzes/arithmetic/problem_table.h"
-#include "rooms/room_layout.h"
 
 namespace quizzes {
 

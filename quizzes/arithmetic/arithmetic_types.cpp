@@ -1,14 +1,14 @@
 #include <algorithm>
 
+#include "app/asset_lists.h"
+#include "kit/picture_object.h"
+#include "kit/room_jump.h"
 #include "quizzes/arithmetic/answer_card.h"
 #include "quizzes/arithmetic/maths_cards.h"
 #include "quizzes/arithmetic/maths_controller.h"
 #include "quizzes/arithmetic/parts.h"
 #include "quizzes/arithmetic/problem_table.h"
-#include "rooms/asset_lists.h"
 #include "runtime/family.h"
-#include "shell/picture_object.h"
-#include "shell/room_jump.h"
 
 namespace quizzes {
 

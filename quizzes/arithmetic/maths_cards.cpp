@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "rooms/room_layout.h"
+#include "kit/room_layout.h"
 
 namespace quizzes {
 

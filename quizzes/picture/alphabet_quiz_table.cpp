@@ -1,6 +1,6 @@
 #include <string_view>
 
-#include "cards/card_sets.h"
+#include "kit/cards/card_sets.h"
 #include "quizzes/picture/quiz_tables.h"
 
 namespace quizzes {

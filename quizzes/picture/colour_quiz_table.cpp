@@ -1,8 +1,8 @@
 #include <stdexcept>
 
-#include "cards/card_sets.h"
+#include "kit/cards/card_sets.h"
+#include "kit/room_kit.h"
 #include "quizzes/picture/quiz_tables.h"
-#include "rooms/room_kit.h"
 
 namespace quizzes {
 

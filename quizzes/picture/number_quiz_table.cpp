@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <array>
 
-#include "cards/number_words.h"
+#include "kit/cards/number_words.h"
+#include "kit/room_layout.h"
 #include "quizzes/picture/quiz_tables.h"
-#include "rooms/room_layout.h"
 
 namespace quizzes {
 

@@ -1,5 +1,5 @@
+#include "kit/room_layout.h"
 #include "quizzes/picture/quiz_objects.h"
-#include "rooms/room_layout.h"
 #include "runtime/game.h"
 
 namespace quizzes {

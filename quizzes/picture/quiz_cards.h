@@ -2,10 +2,10 @@
 
 #include <initializer_list>
 
+#include "kit/press_growth.h"
+#include "kit/shake.h"
 #include "quizzes/picture/quiz_tables.h"
 #include "runtime/instance.h"
-#include "shell/press_growth.h"
-#include "shell/shake.h"
 
 namespace quizzes {
 

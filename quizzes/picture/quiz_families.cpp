@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "kit/room_kit.h"
 #include "quizzes/picture/quiz_tables.h"
-#include "rooms/room_kit.h"
 
 namespace quizzes {
 

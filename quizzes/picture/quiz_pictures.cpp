@@ -1,4 +1,4 @@
-#include "cards/card_sets.h"
+#include "kit/cards/card_sets.h"
 #include "quizzes/picture/parts.h"
 #include "quizzes/picture/quiz_tables.h"
 

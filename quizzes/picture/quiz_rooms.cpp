@@ -1,6 +1,6 @@
+#include "kit/room_layout.h"
 #include "quizzes/picture/parts.h"
 #include "quizzes/picture/quiz_tables.h"
-#include "rooms/room_layout.h"
 
 namespace quizzes {
 

@@ -1,7 +1,7 @@
+#include "app/asset_lists.h"
 #include "quizzes/picture/parts.h"
 #include "quizzes/picture/quiz_cards.h"
 #include "quizzes/picture/quiz_objects.h"
-#include "rooms/asset_lists.h"
 #include "runtime/family.h"
 
 namespace quizzes {

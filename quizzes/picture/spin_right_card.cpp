@@ -1,9 +1,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "kit/room_jump.h"
 #include "quizzes/picture/quiz_cards.h"
 #include "runtime/game.h"
-#include "shell/room_jump.h"
 
 namespace quizzes {
 

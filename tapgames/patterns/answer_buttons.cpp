@@ -1,6 +1,6 @@
 #include <cctype>
 
-#include "cards/card_sets.h"
+#include "kit/cards/card_sets.h"
 #include "tapgames/patterns/pattern_tables.h"
 
 namespace tapgames {

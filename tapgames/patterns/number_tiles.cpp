@@ -1,5 +1,5 @@
-#include "cards/card_sets.h"
-#include "cards/number_words.h"
+#include "kit/cards/card_sets.h"
+#include "kit/cards/number_words.h"
 #include "tapgames/patterns/pattern_tables.h"
 
 namespace tapgames {

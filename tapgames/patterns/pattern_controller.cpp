@@ -1,6 +1,6 @@
 #include "tapgames/patterns/pattern_controller.h"
 
-#include "rooms/room_layout.h"
+#include "kit/room_layout.h"
 #include "runtime/game.h"
 
 namespace tapgames {

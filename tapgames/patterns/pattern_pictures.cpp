@@ -1,4 +1,4 @@
-#include "cards/card_sets.h"
+#include "kit/cards/card_sets.h"
 #include "tapgames/patterns/parts.h"
 #include "tapgames/patterns/pattern_tables.h"
 

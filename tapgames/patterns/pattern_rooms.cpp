@@ -1,4 +1,4 @@
-#include "rooms/room_layout.h"
+#include "kit/room_layout.h"
 #include "tapgames/patterns/parts.h"
 #include "tapgames/patterns/pattern_tables.h"
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cards/talking_card.h"
+#include "kit/cards/talking_card.h"
+#include "kit/room_jump.h"
 #include "runtime/assets.h"
-#include "shell/room_jump.h"
 
 namespace tapgames {
 

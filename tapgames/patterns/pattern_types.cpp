@@ -1,7 +1,7 @@
 #include <memory>
 
+#include "kit/room_jump.h"
 #include "runtime/family.h"
-#include "shell/room_jump.h"
 #include "tapgames/patterns/answer_button.h"
 #include "tapgames/patterns/parts.h"
 #include "tapgames/patterns/pattern_controller.h"

@@ -1,6 +1,6 @@
 #include <charconv>
 
-#include "rooms/room_layout.h"
+#include "kit/room_layout.h"
 #include "tapgames/patterns/pattern_tables.h"
 
 namespace tapgames {

@@ -1,6 +1,6 @@
 #include "tapgames/patterns/question_mark.h"
 
-#include "rooms/room_layout.h"
+#include "kit/room_layout.h"
 #include "runtime/game.h"
 
 namespace tapgames {

@@ -1,4 +1,4 @@
-#include "rooms/room_layout.h"
+#include "kit/room_layout.h"
 #include "runtime/game.h"
 #include "tapgames/tap_games/balloon_game.h"
 

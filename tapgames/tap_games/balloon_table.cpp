@@ -1,7 +1,7 @@
 #include "tapgames/tap_games/balloon_table.h"
 
-#include "cards/number_words.h"
-#include "rooms/room_layout.h"
+#include "kit/cards/number_words.h"
+#include "kit/room_layout.h"
 
 namespace tapgames {
 

@@ -1,7 +1,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "cards/card_sets.h"
+#include "kit/cards/card_sets.h"
 #include "tapgames/tap_games/find_colour_table.h"
 
 namespace tapgames {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "cards/card_sets.h"
+#include "kit/cards/card_sets.h"
 
 namespace tapgames {
 

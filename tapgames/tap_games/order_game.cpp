@@ -1,6 +1,6 @@
 #include "tapgames/tap_games/order_game.h"
 
-#include "rooms/room_layout.h"
+#include "kit/room_layout.h"
 #include "runtime/game.h"
 
 namespace tapgames {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kit/shake.h"
 #include "runtime/instance.h"
-#include "shell/shake.h"
 #include "tapgames/tap_games/order_table.h"
 
 namespace tapgames {

@@ -1,6 +1,6 @@
 #include "tapgames/tap_games/order_table.h"
 
-#include "cards/number_words.h"
+#include "kit/cards/number_words.h"
 #include "tapgames/tap_games/balloon_table.h"
 
 namespace tapgames {

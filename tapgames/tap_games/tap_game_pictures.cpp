@@ -1,4 +1,4 @@
-#include "cards/card_sets.h"
+#include "kit/cards/card_sets.h"
 #include "tapgames/tap_games/balloon_table.h"
 #include "tapgames/tap_games/find_colour_table.h"
 #include "tapgames/tap_games/order_table.h"

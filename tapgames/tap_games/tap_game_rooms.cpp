@@ -1,7 +1,7 @@
 #include <array>
 #include <string>
 
-#include "rooms/room_kit.h"
+#include "kit/room_kit.h"
 #include "tapgames/tap_games/balloon_table.h"
 #include "tapgames/tap_games/find_colour_table.h"
 #include "tapgames/tap_games/order_table.h"

@@ -1,6 +1,6 @@
+#include "kit/picture_object.h"
+#include "kit/room_jump.h"
 #include "runtime/family.h"
-#include "shell/picture_object.h"
-#include "shell/room_jump.h"
 #include "tapgames/tap_games/balloon_game.h"
 #include "tapgames/tap_games/find_colour.h"
 #include "tapgames/tap_games/order_game.h"

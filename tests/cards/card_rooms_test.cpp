@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "cards/talking_card.h"
+#include "kit/cards/talking_card.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Every card type of every set: its sound and its preset, and what the sets' own cases
 // need beyond the preset.
-#include "cards/card_sets.h"
+#include "kit/cards/card_sets.h"
 
 #include "cards/card_types.h"
 #include "tests/harness/room_test.h"

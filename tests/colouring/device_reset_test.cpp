@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "app/app_catalogue.h"
 #include "colouring/notepad.h"
 #include "colouring/palette.h"
-#include "rooms/app_catalogue.h"
 #include "runtime/game.h"
 #include "runtime/sdl/asset_files.h"
 #include "runtime/sdl/sdl_platform.h"

@@ -2,9 +2,9 @@
 // the back button to the main menu.
 #include <gtest/gtest.h>
 
-#include "rooms/app_catalogue.h"
+#include "app/app_catalogue.h"
+#include "kit/menu_table.h"
 #include "runtime/geometry.h"
-#include "shell/menu_table.h"
 #include "tests/colouring/colouring_fixture.h"
 
 namespace {

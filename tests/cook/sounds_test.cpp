@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "rooms/asset_lists.h"
+#include "app/asset_lists.h"
 #include "tests/cook/cook_fixture.h"
 #include "tools/cook/pronunciation.h"
 #include "tools/cook/recipe.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "rooms/asset_lists.h"
+#include "app/asset_lists.h"
 #include "tools/cook/recipe.h"
 
 namespace {

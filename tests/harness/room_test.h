@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "rooms/app_catalogue.h"
+#include "app/app_catalogue.h"
 #include "tests/harness/sim.h"
 
 namespace harness {

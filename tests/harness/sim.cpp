@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rooms/app_catalogue.h"
+#include "app/app_catalogue.h"
 
 namespace harness {
 

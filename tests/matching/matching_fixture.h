@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "kit/room_layout.h"
 #include "matching/number_matching.h"
 #include "matching/shape_shadows.h"
-#include "rooms/room_layout.h"
 #include "tests/harness/room_test.h"
 
 namespace matching_test {

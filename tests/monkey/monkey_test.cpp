@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "rooms/room_kit.h"
+#include "kit/room_kit.h"
 #include "tests/harness/sim.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
+#include "app/app_catalogue.h"
 #include "cards/counting_things.h"
 #include "cards/number_chains.h"
-#include "rooms/app_catalogue.h"
 
 namespace {
 

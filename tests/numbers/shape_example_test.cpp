@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rooms/app_catalogue.h"
+#include "app/app_catalogue.h"
 #include "tests/harness/room_test.h"
 
 namespace {

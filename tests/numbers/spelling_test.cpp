@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "app/app_catalogue.h"
 #include "cards/grow_in_tile.h"
-#include "rooms/app_catalogue.h"
 #include "tests/harness/room_test.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The alphabet quiz: the wrong-pick shake of its wrong cards, its right cards and its last
 // room's wrap card.
-#include "cards/card_sets.h"
-#include "rooms/asset_lists.h"
+#include "app/asset_lists.h"
+#include "kit/cards/card_sets.h"
 #include "tests/quizzes/quiz_fixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <set>
 
-#include "rooms/app_catalogue.h"
-#include "rooms/room_kit.h"
-#include "shell/menu_table.h"
+#include "app/app_catalogue.h"
+#include "kit/menu_table.h"
+#include "kit/room_kit.h"
 #include "tests/quizzes/quiz_fixture.h"
 #include "tests/shell/shell_fixture.h"
 

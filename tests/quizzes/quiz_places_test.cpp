@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "rooms/app_catalogue.h"
-#include "rooms/places.h"
+#include "app/app_catalogue.h"
+#include "app/places.h"
 
 namespace {
 

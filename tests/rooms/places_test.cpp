@@ -1,13 +1,13 @@
 // The pinned places of the object and sound lists, and the faults the start-up check names.
-#include "rooms/places.h"
+#include "app/places.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "rooms/app_catalogue.h"
-#include "rooms/asset_lists.h"
+#include "app/app_catalogue.h"
+#include "app/asset_lists.h"
 
 namespace {
 

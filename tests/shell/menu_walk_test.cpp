@@ -2,8 +2,8 @@
 // comes back by each activity's own way back.
 #include <gtest/gtest.h>
 
-#include "rooms/room_kit.h"
-#include "shell/menu_table.h"
+#include "kit/menu_table.h"
+#include "kit/room_kit.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The wrong-pick shake's offsets, frame by frame.
-#include "shell/shake.h"
+#include "kit/shake.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "rooms/room_layout.h"
+#include "kit/room_layout.h"
 #include "tapgames/tap_games/balloon_table.h"
 #include "tests/tap_games/tap_games_fixture.h"
 

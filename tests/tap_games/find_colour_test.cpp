@@ -2,7 +2,7 @@
 // vanishing of a thing of the colour, the one timer and its jump, and the wrong pick.
 #include <string>
 
-#include "rooms/room_layout.h"
+#include "kit/room_layout.h"
 #include "tapgames/tap_games/find_colour_table.h"
 #include "tests/tap_games/tap_games_fixture.h"
 

@@ -2,7 +2,7 @@
 // tiles' shake, the decade number's exit and the timer after it, and the room's end.
 #include <algorithm>
 
-#include "rooms/room_layout.h"
+#include "kit/room_layout.h"
 #include "tapgames/tap_games/order_table.h"
 #include "tests/tap_games/tap_games_fixture.h"
 

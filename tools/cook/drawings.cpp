@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "rooms/activity_table.h"
+#include "app/activity_table.h"
 
 namespace cook {
 

@@ -8,7 +8,7 @@
 namespace cook {
 
 // Every drawing there is: each part of the app brings the drawings of its own pictures
-// (rooms/activity_table.h). A name that stands twice is an error.
+// (app/activity_table.h). A name that stands twice is an error.
 const std::vector<Drawing>& all_drawings();
 
 // The drawing of this name; an unknown name is an error that lists the known ones.

@@ -15,7 +15,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "rooms/asset_lists.h"
+#include "app/asset_lists.h"
 #include "tools/cook/manifest.h"
 #include "tools/cook/pictures.h"
 #include "tools/cook/sounds.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "rooms/asset_lists.h"
+#include "app/asset_lists.h"
 #include "tools/cook/pronunciation.h"
 #include "tools/cook/recipe.h"
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "rooms/app_catalogue.h"
+#include "app/app_catalogue.h"
 #include "runtime/game.h"
 #include "runtime/headless/headless_platform.h"
 #include "tools/script/script.h"

@@ -12,7 +12,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "rooms/app_catalogue.h"
+#include "app/app_catalogue.h"
 #include "runtime/game.h"
 #include "runtime/sdl/asset_files.h"
 #include "runtime/sdl/sdl_platform.h"

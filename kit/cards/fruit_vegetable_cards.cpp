@@ -1,4 +1,4 @@
-#include "cards/card_sets.h"
+#include "kit/cards/card_sets.h"
 
 namespace cards {
 

@@ -1,4 +1,4 @@
-#include "shell/wiggle.h"
+#include "kit/wiggle.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
 #include <array>
 
-#include "cards/card_sets.h"
-#include "rooms/room_layout.h"
+#include "kit/cards/card_sets.h"
+#include "kit/room_layout.h"
 
 namespace cards {
 

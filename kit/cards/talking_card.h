@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "kit/press_growth.h"
 #include "runtime/assets.h"
 #include "runtime/instance.h"
 #include "runtime/object_type.h"
-#include "shell/press_growth.h"
 
 namespace cards {
 

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "cards/card_sets.h"
+#include "kit/cards/card_sets.h"
 
 namespace cards {
 

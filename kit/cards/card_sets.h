@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cards/talking_card.h"
+#include "kit/cards/talking_card.h"
 
 namespace cards {
 

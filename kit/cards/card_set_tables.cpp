@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "cards/card_sets.h"
-#include "rooms/room_layout.h"
+#include "kit/cards/card_sets.h"
+#include "kit/room_layout.h"
 
 namespace cards {
 

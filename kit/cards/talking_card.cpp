@@ -1,10 +1,10 @@
-#include "cards/talking_card.h"
+#include "kit/cards/talking_card.h"
 
 #include <memory>
 
+#include "kit/bob.h"
 #include "runtime/family.h"
 #include "runtime/game.h"
-#include "shell/bob.h"
 
 namespace cards {
 

@@ -1,10 +1,10 @@
-#include "rooms/room_list.h"
+#include "app/room_list.h"
 
 #include <map>
 
-#include "rooms/activity_table.h"
-#include "rooms/room_kit.h"
-#include "shell/menu_table.h"
+#include "app/activity_table.h"
+#include "kit/menu_table.h"
+#include "kit/room_kit.h"
 
 namespace rooms {
 

@@ -1,4 +1,4 @@
-#include "rooms/places.h"
+#include "app/places.h"
 
 #include <algorithm>
 #include <map>

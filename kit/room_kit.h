@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rooms/room_layout.h"
+#include "kit/room_layout.h"
 #include "runtime/room.h"
 
 namespace rooms {

@@ -1,12 +1,12 @@
-#include "rooms/asset_lists.h"
+#include "app/asset_lists.h"
 
 #include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
 
-#include "rooms/activity_table.h"
-#include "rooms/places.h"
+#include "app/activity_table.h"
+#include "app/places.h"
 
 namespace rooms {
 

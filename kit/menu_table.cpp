@@ -1,4 +1,4 @@
-#include "shell/menu_table.h"
+#include "kit/menu_table.h"
 
 namespace shell {
 

@@ -1,11 +1,11 @@
-#include "rooms/app_catalogue.h"
+#include "app/app_catalogue.h"
 
 #include <stdexcept>
 
-#include "rooms/activity_table.h"
-#include "rooms/asset_lists.h"
-#include "rooms/places.h"
-#include "rooms/room_list.h"
+#include "app/activity_table.h"
+#include "app/asset_lists.h"
+#include "app/places.h"
+#include "app/room_list.h"
 
 namespace rooms {
 

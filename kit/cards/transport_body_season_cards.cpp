@@ -1,5 +1,5 @@
-#include "cards/card_sets.h"
-#include "rooms/room_layout.h"
+#include "kit/cards/card_sets.h"
+#include "kit/room_layout.h"
 
 namespace cards {
 

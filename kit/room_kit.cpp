@@ -1,9 +1,9 @@
-#include "rooms/room_kit.h"
+#include "kit/room_kit.h"
 
 #include <array>
 #include <utility>
 
-#include "shell/menu_table.h"
+#include "kit/menu_table.h"
 
 namespace rooms {
 
