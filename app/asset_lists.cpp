@@ -1,6 +1,5 @@
 #include "app/asset_lists.h"
 
-#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -63,16 +62,6 @@ const std::vector<rt::Sound>& sound_list() {
         return placed;
     }();
     return list;
-}
-
-std::vector<std::string> sounds_at(std::initializer_list<int> places) {
-    const std::vector<rt::Sound>& list = sound_list();
-    std::vector<std::string> names;
-    for (const int place : places) {
-        const std::string& name = list.at(static_cast<std::size_t>(place)).name;
-        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-    }
-    return names;
 }
 
 const std::vector<rt::Picture>& picture_list() {

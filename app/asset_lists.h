@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,9 +10,6 @@ namespace rooms {
 // The sound list: every sound of every part at its place (the activities pick some by
 // place), a sound that several parts say standing once.
 const std::vector<rt::Sound>& sound_list();
-// The names of the sounds at these places of the sound list, each once, in the order first
-// listed: what a type that draws its sounds by place may play.
-std::vector<std::string> sounds_at(std::initializer_list<int> places);
 // The picture list: every picture of every part with its size, origin, frames and recipe.
 const std::vector<rt::Picture>& picture_list();
 

@@ -24,15 +24,6 @@ std::vector<std::string> lettered(const std::string& prefix, char from, char to)
     return names;
 }
 
-namespace {
-
-PinnedRun pinned(int first, std::vector<std::string> names, const char* holds) {
-    const int count = static_cast<int>(names.size());
-    return {first, count, std::move(names), holds};
-}
-
-}  // namespace
-
 // The places that the quizzes and the balloon game pick their types from. The quizzes' runs
 // hold their wrong cards in item order and their question pools: every question but the
 // last one's, whose right card leads back to the quiz's first room.
@@ -47,24 +38,6 @@ const std::vector<PinnedRun>& object_runs() {
                "the fruit and vegetable quiz's wrong cards"),
         pinned(1959, question_pool(quizzes::fruit_vegetable_quiz()),
                "the fruit and vegetable quiz's questions"),
-    };
-    return runs;
-}
-
-// The try-again sounds stand at place 1 and 14 to 17, the praise sounds at 3 to 13: each
-// activity draws from its own list of these places.
-const std::vector<PinnedRun>& sound_runs() {
-    static const std::vector<PinnedRun> runs{
-        pinned(1, {"snd_try_again"}, "the first try-again sound"),
-        pinned(3,
-               {"snd_well_done", "snd_great_job", "snd_good_job", "snd_excellent", "snd_wonderful",
-                "snd_you_did_it", "snd_super", "snd_hooray", "snd_brilliant", "snd_fantastic",
-                "snd_yay_well_done"},
-               "the praise sounds"),
-        pinned(14,
-               {"snd_try_once_more", "snd_oops_try_again", "snd_have_another_go",
-                "snd_almost_try_again"},
-               "the other try-again sounds"),
     };
     return runs;
 }

@@ -3,21 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "kit/pinned_places.h"
+
 namespace rooms {
 
-// A run of places of the object list or the sound list that the activities pick from by
-// place: `names` stand at `first`, `first + 1` and on. A run whose activity is not built
-// yet is reserved: it names no items, only how many places it keeps free.
-struct PinnedRun {
-    int first;
-    int count;
-    std::vector<std::string> names;  // empty while reserved
-    const char* holds;               // what the run is, for messages
-};
-
-// The object list's and the sound list's pinned runs.
+// The object list's pinned runs (the sound list's are the kit's sound_runs()).
 const std::vector<PinnedRun>& object_runs();
-const std::vector<PinnedRun>& sound_runs();
 
 // Names "prefix" + n for n from `from` to `to`, with two digits below 10 when `two_digits`.
 std::vector<std::string> numbered(const std::string& prefix, int from, int to, bool two_digits);

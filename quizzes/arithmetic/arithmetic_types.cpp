@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "app/asset_lists.h"
 #include "kit/picture_object.h"
+#include "kit/pinned_places.h"
 #include "kit/room_jump.h"
 #include "quizzes/arithmetic/answer_card.h"
 #include "quizzes/arithmetic/maths_cards.h"

@@ -1,4 +1,4 @@
-#include "app/asset_lists.h"
+#include "kit/pinned_places.h"
 #include "quizzes/picture/parts.h"
 #include "quizzes/picture/quiz_cards.h"
 #include "quizzes/picture/quiz_objects.h"
