@@ -9,6 +9,8 @@ jobs=$(nproc)
 
 # The code keeps the checked-in .clang-format.
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+# Every include looks down the layers.
+bash tools/check-layers.sh
 
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
