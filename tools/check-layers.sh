@@ -73,8 +73,8 @@ while IFS= read -r file; do
             faults=$((faults + 1))
         fi
     done <"$file"
-done < <(find . \( -name 'build*' -o -name assets -o -name '.*' ! -name . \) -prune -o \
-    \( -name '*.cpp' -o -name '*.h' -o -name '*.h.in' \) -type f -print | sort)
+done < <(find . -type d \( -name 'build*' -o -name assets -o -name '.*' \) ! -name . -prune -o \
+    -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.h.in' \) -print | sort)
 
 if ((faults > 0)); then
     echo "check-layers: $faults include(s) break the layers" >&2
