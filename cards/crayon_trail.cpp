@@ -23,7 +23,7 @@ void CrayonTrail::on_step() {
 
 // Where a dot can show: the room, grown by a dot's radius.
 rt::Box CrayonTrail::paper() const {
-    return {-radius, -radius, game().room_width() + radius, game().room_height() + radius};
+    return rt::room_box(game().room_width(), game().room_height(), radius);
 }
 
 // Dots along the finger's way since the last frame, no farther apart than `spacing`, over

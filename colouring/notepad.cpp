@@ -4,6 +4,7 @@
 #include "colouring/stroke.h"
 #include "colouring/tool_table.h"
 #include "runtime/game.h"
+#include "runtime/geometry.h"
 
 namespace colouring {
 
@@ -68,10 +69,15 @@ void Notepad::on_draw() {
     const bool canvas = out.surface_exists(srf);
     if (canvas && p.held && p.x < w - cwidth && !on_a_tool(p.x, p.y)) {
         const BrushSettings& s = game().state<BrushSettings>();
-        out.surface_set_target(srf);
-        stamp_stroke(out, mouse_xprev, mouse_yprev, p.x, p.y, s.brushsize, s.brushcolor,
-                     s.erase == 1);
-        out.surface_reset_target();
+        // Only the part of the move where a circle can show: however far the pointer
+        // jumps, the stroke's length is that of a line across the room.
+        const auto part = rt::clip_segment({mouse_xprev, mouse_yprev, p.x, p.y},
+                                           rt::room_box(w, game().room_height(), s.brushsize));
+        if (part) {
+            out.surface_set_target(srf);
+            stamp_stroke(out, *part, s.brushsize, s.brushcolor, s.erase == 1);
+            out.surface_reset_target();
+        }
     }
     if (canvas) {
         out.draw_surface(srf, 0, 0);

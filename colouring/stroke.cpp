@@ -4,8 +4,9 @@
 
 namespace colouring {
 
-void stamp_stroke(rt::Renderer& out, double x0, double y0, double x1, double y1, double radius,
-                  rt::Colour colour, bool erase) {
+void stamp_stroke(rt::Renderer& out, const rt::Segment& move, double radius, rt::Colour colour,
+                  bool erase) {
+    const auto [x0, y0, x1, y1] = move;
     const double d = std::hypot(x1 - x0, y1 - y0);
     const bool jump = d > max_reach;
     const double spacing = jump ? d / max_reach : 1;

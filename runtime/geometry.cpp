@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "runtime/instance.h"
 
@@ -58,8 +59,20 @@ std::optional<Segment> clip_segment(const Segment& s, const Box& box) {
             return std::nullopt;
         }
     }
-    return Segment{enter == 0 ? s.x1 : s.x1 + enter * dx, enter == 0 ? s.y1 : s.y1 + enter * dy,
-                   leave == 1 ? s.x2 : s.x1 + leave * dx, leave == 1 ? s.y2 : s.y1 + leave * dy};
+    // Far from the box t is rounded, and a point computed, or an end kept, may lie outside it
+    // by far: each end is brought into the box.
+    const auto into_box = [&](double x, double y) {
+        return std::pair{std::clamp(x, box.left, box.right), std::clamp(y, box.top, box.bottom)};
+    };
+    const auto [x1, y1] =
+        enter == 0 ? into_box(s.x1, s.y1) : into_box(s.x1 + enter * dx, s.y1 + enter * dy);
+    const auto [x2, y2] =
+        leave == 1 ? into_box(s.x2, s.y2) : into_box(s.x1 + leave * dx, s.y1 + leave * dy);
+    return Segment{x1, y1, x2, y2};
+}
+
+Box room_box(double width, double height, double margin) {
+    return {-margin, -margin, width + margin, height + margin};
 }
 
 std::optional<Box> transformed_box(double w, double h, double xorig, double yorig, double x,

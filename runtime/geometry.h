@@ -28,9 +28,13 @@ struct Segment {
     double y2 = 0;
 };
 
-// The part of the segment inside the box, its ends kept exact where they lie inside; none
-// when the segment misses the box or spans more than a double can measure.
+// The part of the segment inside the box, its ends kept exact where they lie inside and in
+// the box whatever the rounding; none when the segment misses the box or spans more than a
+// double can measure.
 std::optional<Segment> clip_segment(const Segment& segment, const Box& box);
+// A room of width × height grown by `margin` on every side: where a round dot of that radius
+// can still show.
+Box room_box(double width, double height, double margin);
 
 // The hit area of a picture of size w × h with origin (xorig, yorig), scaled about its
 // origin, rotated counter-clockwise by angle degrees and placed at (x, y): the

@@ -67,6 +67,18 @@ TEST_F(Pad, APaintedStrokeAndAnErasedPartOfItInTheCanvasPixels) {
     EXPECT_EQ(pixel(1050, 309), 0u) << "the small brush's radius is 8";
 }
 
+// A finger reported far outside the room paints the line up to the room's edge, as a
+// stroke of circles one unit apart would, and no farther.
+TEST_F(Pad, AJumpFarOutOfTheRoomPaintsUpToItsEdge) {
+    step_to(1);
+    press(500, 500);
+    move(-1e300, 500);
+    EXPECT_EQ(circles(), 517) << "a unit apart from x 500 to the room's edge less the radius";
+    for (const int x : {0, 100, 250, 499}) EXPECT_EQ(pixel(x, 500), opaque(brushcolors[0])) << x;
+    EXPECT_EQ(pixel(250, 520), 0u);
+    release();
+}
+
 TEST_F(Pad, NothingIsPaintedUnderTheStripOrWhileTheFingerIsOnATool) {
     step_to(1);
     press(1750, 500);

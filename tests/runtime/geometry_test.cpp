@@ -34,13 +34,18 @@ TEST_P(ClipSegment, KeepsThePartInsideTheBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ClipSegment,
-    testing::Values(ClipCase{"Inside", {10, 10, 90, 40}, rt::Segment{10, 10, 90, 40}},
-                    ClipCase{"OutToTheRight", {50, 25, 150, 25}, rt::Segment{50, 25, 100, 25}},
-                    ClipCase{"Across", {-50, 0, 150, 50}, rt::Segment{0, 12.5, 100, 37.5}},
-                    ClipCase{"Missing", {-10, -10, 200, -5}, std::nullopt},
-                    ClipCase{"FarAway", {50, 25, 1e300, 25}, rt::Segment{50, 25, 100, 25}},
-                    ClipCase{"WiderThanADouble", {-1.7e308, 25, 1.7e308, 25}, std::nullopt},
-                    ClipCase{"APoint", {20, 20, 20, 20}, rt::Segment{20, 20, 20, 20}}),
+    testing::Values(
+        ClipCase{"Inside", {10, 10, 90, 40}, rt::Segment{10, 10, 90, 40}},
+        ClipCase{"OutToTheRight", {50, 25, 150, 25}, rt::Segment{50, 25, 100, 25}},
+        ClipCase{"Across", {-50, 0, 150, 50}, rt::Segment{0, 12.5, 100, 37.5}},
+        ClipCase{"Missing", {-10, -10, 200, -5}, std::nullopt},
+        ClipCase{"FarAway", {50, 25, 1e300, 25}, rt::Segment{50, 25, 100, 25}},
+        ClipCase{"WiderThanADouble", {-1.7e308, 25, 1.7e308, 25}, std::nullopt},
+        // Far out, the way out rounds onto the far end, the way in onto the near one.
+        ClipCase{"LeavingRoundsToTheFarEnd", {50, -1e308, 100, 1e12}, rt::Segment{100, 0, 100, 50}},
+        ClipCase{
+            "EnteringRoundsToTheNearEnd", {-1e-310, 25, 1e308, 25}, rt::Segment{0, 25, 100, 25}},
+        ClipCase{"APoint", {20, 20, 20, 20}, rt::Segment{20, 20, 20, 20}}),
     [](const testing::TestParamInfo<ClipCase>& info) { return info.param.name; });
 
 }  // namespace
