@@ -5,6 +5,8 @@
 
 namespace cards {
 
+using namespace things;
+
 namespace {
 // The three places of the things, and the rhombus's two.
 constexpr double left = 480;
@@ -39,35 +41,34 @@ const CardMember& thing(std::string_view name) {
 // The triangle's sign board talks like every other thing, with the one sign board word. Each
 // thing stands on a small white card of its own, above its name.
 const std::vector<CardMember>& example_things() {
-    static const std::vector<CardMember> things = members(
+    static const std::vector<CardMember> set = thing_members(
         {
-            {"obj_sha_exam_alarm", "snd_alarm", "alarm clock", "emoji:23f0"},
-            {"obj_sha_exam_sun", "snd_sun", "sun", "emoji:1f31e"},
-            {"obj_sha_exam_wheel", "snd_wheel", "wheel", "draw:thing_wheel"},
-            {"obj_sha_exam_balloon", "snd_balloon", "balloon", "emoji:1f388"},
-            {"obj_sha_exam_lollipop", "snd_lollipop", "lollipop", "emoji:1f36d"},
-            {"obj_sha_exam_strawberry", "snd_Strawberry", "strawberry", "emoji:1f353"},
-            {"obj_sha_exam_egg", "snd_egg", "egg", "emoji:1f95a"},
-            {"obj_sha_exam_race_track", "snd_racetrack", "race track", "draw:thing_race_track"},
-            {"obj_sha_exam_rugby_ball", "snd_rugby_ball", "rugby ball", "emoji:1f3c9"},
-            {"obj_sha_exam_bus", "snd_bus", "bus", "emoji:1f68c"},
-            {"obj_sha_exam_mobile", "snd_mobile", "mobile phone", "emoji:1f4f1"},
-            {"obj_sha_exam_tv", "snd_tv", "tee vee", "emoji:1f4fa", "TV"},
-            {"obj_sha_exam_clock", "snd_clock", "clock", "draw:thing_square_clock"},
-            {"obj_sha_exam_dice", "snd_dice", "dice", "emoji:1f3b2"},
-            {"obj_sha_exam_window", "snd_window", "window", "emoji:1fa9f"},
-            {"obj_sha_exam_kite", "snd_kite", "kite", "emoji:1fa81"},
-            {"obj_sha_exam_rhombus_sign_board", "snd_signboard", "sign board",
-             "draw:thing_diamond_sign"},
-            {"obj_sha_exam_christmas_star", "snd_christmas_star", "christmas star", "emoji:1f31f"},
-            {"obj_sha_exam_magic_wand", "snd_magic_wand", "magic wand", "emoji:1fa84"},
-            {"obj_sha_exam_star_fish", "snd_Starfish", "starfish", "draw:starfish:FF7043:FFCCBC"},
-            {"obj_sha_exam_hanger", "snd_hanger", "hanger", "draw:thing_hanger"},
-            {"obj_sha_exam_sandwitch", "snd_sandwitch", "sandwich", "draw:thing_sandwich"},
-            {"obj_sha_exam_sing_board", "snd_signboard", "sign board", "emoji:26a0"},
+            {"obj_sha_exam_alarm", alarm_clock},
+            {"obj_sha_exam_sun", sun},
+            {"obj_sha_exam_wheel", wheel},
+            {"obj_sha_exam_balloon", balloon},
+            {"obj_sha_exam_lollipop", lollipop},
+            {"obj_sha_exam_strawberry", strawberry},
+            {"obj_sha_exam_egg", egg},
+            {"obj_sha_exam_race_track", race_track},
+            {"obj_sha_exam_rugby_ball", rugby_ball},
+            {"obj_sha_exam_bus", bus},
+            {"obj_sha_exam_mobile", mobile_phone},
+            {"obj_sha_exam_tv", tv},
+            {"obj_sha_exam_clock", square_clock},
+            {"obj_sha_exam_dice", dice},
+            {"obj_sha_exam_window", window},
+            {"obj_sha_exam_kite", kite},
+            {"obj_sha_exam_rhombus_sign_board", diamond_sign},
+            {"obj_sha_exam_christmas_star", christmas_star},
+            {"obj_sha_exam_magic_wand", magic_wand},
+            {"obj_sha_exam_star_fish", starfish},
+            {"obj_sha_exam_hanger", hanger},
+            {"obj_sha_exam_sandwitch", sandwich},
+            {"obj_sha_exam_sing_board", warning_sign},
         },
         presets::growing_card, named_thing);
-    return things;
+    return set;
 }
 
 const std::vector<ShapeExampleMember>& shape_example_members() {

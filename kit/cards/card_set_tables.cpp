@@ -94,7 +94,7 @@ namespace {
 std::string card_recipe(const CardRow& row, const CardLook& look) {
     if (look.card.empty()) return row.art;
     if (look.name_band == 0) return on_card(look.card, row.art, look.width, look.height);
-    const std::string name = row.name != nullptr ? row.name : shown_name(row.words);
+    const std::string name = shown_name(row.name != nullptr ? row.name : row.words);
     return named_on_card(look, row.art, name_label(look.name_band, name));
 }
 }  // namespace
@@ -111,7 +111,22 @@ std::vector<CardMember> members(std::initializer_list<CardRow> rows, const Prese
         m.picture = {card_picture(row.type), look.width, look.height,           look.width / 2.0,
                      look.height / 2.0,      1,          card_recipe(row, look)};
         m.art = row.art;
+        m.thing = row.thing;
         out.push_back(std::move(m));
+    }
+    return out;
+}
+
+CardRow thing_row(const ThingCard& card) {
+    const things::Thing& t = card.thing;
+    return {card.type, t.sound, t.words, t.art, t.written, &t};
+}
+
+std::vector<CardMember> thing_members(std::initializer_list<ThingCard> cards, const Preset& preset,
+                                      const CardLook& look) {
+    std::vector<CardMember> out;
+    for (const ThingCard& card : cards) {
+        for (CardMember& m : members({thing_row(card)}, preset, look)) out.push_back(std::move(m));
     }
     return out;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/cards/talking_card.h"
+#include "kit/things.h"
 
 namespace cards {
 
@@ -94,24 +95,35 @@ inline constexpr int letter_frames = 40;
 // One row of a card set: the type, its sound, the words the voice says for it, and its art
 // (an emoji "emoji:CODEPOINTS", a drawing "draw:NAME:COLOURS", a text "bold:WORD:RRGGBB");
 // on a named card, its name: the words as a card shows them, unless the voice's spelling of
-// them is not how they are written ("tee vee" shows "TV").
+// them is not how they are written; the thing it shows, where it shows one.
 struct CardRow {
     const char* type;
     const char* sound;
     const char* words;
     std::string art;
     const char* name = nullptr;
+    const things::Thing* thing = nullptr;
 };
 std::vector<CardMember> members(std::initializer_list<CardRow> rows, const Preset& preset,
                                 const CardLook& look, int voice_frames = word_frames);
 
-// How the colour cards show a colour ("red"): its paint ("E53935") and a thing of that
-// colour ("emoji:1f34e"); nullptr for both when the colour is not one of theirs.
-struct ColourArt {
-    const char* paint;
-    const char* thing;
+// A card of a thing: its type and the thing, whose sound, words, art and name it takes.
+struct ThingCard {
+    const char* type;
+    const things::Thing& thing;
 };
-ColourArt colour_art(std::string_view colour);
+CardRow thing_row(const ThingCard& card);
+std::vector<CardMember> thing_members(std::initializer_list<ThingCard> cards, const Preset& preset,
+                                      const CardLook& look);
+
+// A thing's picture and its name label, a pair of card types saying the same word; the
+// picture on a card of `card` where it has one.
+struct PictureAndLabel {
+    const char* picture;
+    const char* label;
+    const things::Thing& thing;
+    const char* card = nullptr;
+};
 
 // The letter cards: the letter's name as the voice should say it ("ay" for a, not the
 // article) and its colour.

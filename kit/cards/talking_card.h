@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/press_growth.h"
+#include "kit/things.h"
 #include "runtime/assets.h"
 #include "runtime/instance.h"
 #include "runtime/object_type.h"
@@ -47,8 +48,8 @@ inline constexpr Preset vehicle_picture {15,           0,  stop_all_sounds, noth
 
 // One card type: its name, its one sound with the words the voice says and how long they
 // may last, its preset, its picture (name, size and recipe), the depth it takes at creation
-// where it has one, and its thing's art alone (its row's, without card or name), for other
-// pictures of the same thing.
+// where it has one, its art alone (its row's, without card or name), and the thing it
+// shows where it shows one, for other pictures of the same thing.
 struct CardMember {
     std::string name;
     std::string sound;
@@ -58,6 +59,7 @@ struct CardMember {
     rt::Picture picture;
     std::optional<double> depth = std::nullopt;
     std::string art = {};
+    const things::Thing* thing = nullptr;
 };
 
 // A picture or label that says its one sound when it appears or when tapped.

@@ -1,7 +1,7 @@
 #include <stdexcept>
 
-#include "kit/cards/card_sets.h"
 #include "kit/room_kit.h"
+#include "kit/things.h"
 #include "quizzes/picture/quiz_tables.h"
 
 namespace quizzes {
@@ -61,10 +61,9 @@ const QuizColour& colour_named(const std::string& name) {
 const std::vector<QuizColour>& quiz_colours() {
     static const std::vector<QuizColour> list = [] {
         std::vector<QuizColour> out;
-        for (const char* name : {"black", "blue", "brown", "green", "grey", "orange", "pink",
-                                 "purple", "red", "white", "yellow"}) {
-            const std::string n = name;
-            QuizColour c{n, "snd_" + n, "obj_quiz_" + n + "_color", {}};
+        for (const things::Colour* colour : things::colours_by_name()) {
+            const std::string n = colour->name;
+            QuizColour c{n, colour->sound, "obj_quiz_" + n + "_color", {}};
             for (int i = 0; i < 6; ++i) {
                 c.answers[static_cast<std::size_t>(i)] =
                     "obj_quiz_" + n + "_" + std::to_string(i + 1);
@@ -112,8 +111,9 @@ std::string colour_picture(const QuizColour& colour, ColourShown shown) {
 }
 
 std::string colour_art(const QuizColour& colour, ColourShown shown) {
-    const cards::ColourArt art = cards::colour_art(colour.name);
-    return shown == ColourShown::swatch ? std::string("draw:swatch:") + art.paint : art.thing;
+    const things::Colour& c = *things::colour_named(colour.name);
+    return shown == ColourShown::swatch ? std::string("draw:swatch:") + c.paint
+                                        : things::example_of(c)->art;
 }
 
 }  // namespace quizzes

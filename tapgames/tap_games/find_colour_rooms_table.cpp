@@ -2,20 +2,34 @@
 #include <string_view>
 
 #include "kit/cards/card_sets.h"
+#include "kit/things.h"
 #include "tapgames/tap_games/find_colour_table.h"
 
 namespace tapgames {
 
 namespace {
 
-constexpr Thing right(const char* picture) {
-    return {picture, true};
-}
-constexpr Thing wrong(const char* picture) {
-    return {picture, false};
+constexpr std::string_view pale_prefix = "spr_find_pale_";
+
+// The thing a picture shows: a card set's, or the pink example's flamingo of its own.
+const things::Thing& thing_of(std::string_view picture) {
+    if (picture == "spr_find_flamingo") return things::flamingo;
+    if (picture.starts_with(pale_prefix)) {
+        return thing_of("spr_" + std::string(picture.substr(pale_prefix.size())));
+    }
+    for (const auto* set : cards::all_card_sets()) {
+        for (const cards::CardMember& m : *set) {
+            if (m.picture.name == picture && m.thing != nullptr) return *m.thing;
+        }
+    }
+    throw std::logic_error("no card picture of a thing named " + std::string(picture));
 }
 
-constexpr std::string_view pale_prefix = "spr_find_pale_";
+// A room: its colour and its things in reading order, by the card set picture of each.
+struct RoomRow {
+    const things::Colour& colour;
+    std::array<const char*, 8> pictures;
+};
 
 }  // namespace
 
@@ -23,83 +37,66 @@ constexpr std::string_view pale_prefix = "spr_find_pale_";
 // things of its colour among five of colours a child does not mistake for it, in two rows
 // of four read left to right, the colour's things spread over both rows. The things are
 // the card sets' pictures of them, but the flamingo's, and in the white room their pale
-// card copies.
+// card copies; a thing is one to find where it is of the room's colour.
 const std::vector<FindColourRoom>& find_colour_rooms() {
-    static const std::vector<FindColourRoom> rooms{
-        {"red",
-         {right("spr_apple"), wrong("spr_banana"), wrong("spr_blueberry"), right("spr_strawberry"),
-          wrong("spr_keera"), right("spr_tomato"), wrong("spr_grapes"),
-          wrong("spr_wild_elephant")}},
-        {"blue",
-         {wrong("spr_apple"), right("spr_blueberry"), wrong("spr_lemon"), wrong("spr_ler_broccoli"),
-          right("spr_pets_fish"), wrong("spr_farm_pig"), right("spr_color_exm_blue"),
-          wrong("spr_carrot")}},
-        {"yellow",
-         {wrong("spr_strawberry"), wrong("spr_pets_fish"), right("spr_banana"),
-          wrong("spr_color_exm_green"), right("spr_lemon"), wrong("spr_grapes"),
-          wrong("spr_wild_bear"), right("spr_corn")}},
-        {"green",
-         {right("spr_color_exm_green"), wrong("spr_tomato"), right("spr_keera"),
-          wrong("spr_banana"), wrong("spr_orange"), wrong("spr_blueberry"),
-          right("spr_ler_broccoli"), wrong("spr_farm_pig")}},
-        {"orange",
-         {wrong("spr_ler_broccoli"), right("spr_orange"), wrong("spr_grapes"), right("spr_carrot"),
-          right("spr_wild_fox"), wrong("spr_pets_fish"), wrong("spr_wild_elephant"),
-          wrong("spr_farm_pig")}},
-        {"pink",
-         {right("spr_farm_pig"), wrong("spr_banana"), wrong("spr_keera"), wrong("spr_blueberry"),
-          wrong("spr_wild_bear"), right("spr_find_flamingo"), wrong("spr_lemon"),
-          right("spr_radish")}},
-        {"purple",
-         {wrong("spr_apple"), wrong("spr_lemon"), right("spr_grapes"), right("spr_brinjal"),
-          wrong("spr_keera"), right("spr_plum"), wrong("spr_carrot"), wrong("spr_wild_elephant")}},
-        {"brown",
-         {wrong("spr_strawberry"), right("spr_wild_bear"), wrong("spr_banana"),
-          wrong("spr_color_exm_green"), wrong("spr_pets_fish"), right("spr_Coconut"),
-          wrong("spr_farm_pig"), right("spr_wild_monkey")}},
-        {"black",
-         {right("spr_color_exm_black"), wrong("spr_tomato"), wrong("spr_lemon"),
-          right("spr_birds_Crow"), wrong("spr_ler_broccoli"), wrong("spr_orange"),
-          right("spr_insects_ant"), wrong("spr_farm_pig")}},
-        {"white",
-         {wrong("spr_find_pale_apple"), right("spr_color_exm_white"),
-          right("spr_find_pale_birds_dove"), wrong("spr_find_pale_banana"),
-          right("spr_find_pale_ler_cauliflower"), wrong("spr_find_pale_keera"),
-          wrong("spr_find_pale_grapes"), wrong("spr_find_pale_carrot")}},
-        {"grey",
-         {wrong("spr_strawberry"), wrong("spr_banana"), right("spr_wild_elephant"),
-          wrong("spr_color_exm_green"), right("spr_seq_shark"), wrong("spr_carrot"),
-          right("spr_pets_mouse"), wrong("spr_grapes")}},
-    };
+    using namespace things;
+    static const std::array<RoomRow, 11> rows{{
+        {red,
+         {"spr_apple", "spr_banana", "spr_blueberry", "spr_strawberry", "spr_keera", "spr_tomato",
+          "spr_grapes", "spr_wild_elephant"}},
+        {blue,
+         {"spr_apple", "spr_blueberry", "spr_lemon", "spr_ler_broccoli", "spr_pets_fish",
+          "spr_farm_pig", "spr_color_exm_blue", "spr_carrot"}},
+        {yellow,
+         {"spr_strawberry", "spr_pets_fish", "spr_banana", "spr_color_exm_green", "spr_lemon",
+          "spr_grapes", "spr_wild_bear", "spr_corn"}},
+        {green,
+         {"spr_color_exm_green", "spr_tomato", "spr_keera", "spr_banana", "spr_orange",
+          "spr_blueberry", "spr_ler_broccoli", "spr_farm_pig"}},
+        {orange,
+         {"spr_ler_broccoli", "spr_orange", "spr_grapes", "spr_carrot", "spr_wild_fox",
+          "spr_pets_fish", "spr_wild_elephant", "spr_farm_pig"}},
+        {pink,
+         {"spr_farm_pig", "spr_banana", "spr_keera", "spr_blueberry", "spr_wild_bear",
+          "spr_find_flamingo", "spr_lemon", "spr_radish"}},
+        {purple,
+         {"spr_apple", "spr_lemon", "spr_grapes", "spr_brinjal", "spr_keera", "spr_plum",
+          "spr_carrot", "spr_wild_elephant"}},
+        {brown,
+         {"spr_strawberry", "spr_wild_bear", "spr_banana", "spr_color_exm_green", "spr_pets_fish",
+          "spr_Coconut", "spr_farm_pig", "spr_wild_monkey"}},
+        {black,
+         {"spr_color_exm_black", "spr_tomato", "spr_lemon", "spr_birds_Crow", "spr_ler_broccoli",
+          "spr_orange", "spr_insects_ant", "spr_farm_pig"}},
+        {white,
+         {"spr_find_pale_apple", "spr_color_exm_white", "spr_find_pale_birds_dove",
+          "spr_find_pale_banana", "spr_find_pale_ler_cauliflower", "spr_find_pale_keera",
+          "spr_find_pale_grapes", "spr_find_pale_carrot"}},
+        {grey,
+         {"spr_strawberry", "spr_banana", "spr_wild_elephant", "spr_color_exm_green",
+          "spr_seq_shark", "spr_carrot", "spr_pets_mouse", "spr_grapes"}},
+    }};
+    static const std::vector<FindColourRoom> rooms = [] {
+        std::vector<FindColourRoom> out;
+        for (const RoomRow& row : rows) {
+            FindColourRoom room{row.colour.name, {}};
+            for (std::size_t i = 0; i < row.pictures.size(); ++i) {
+                const char* picture = row.pictures[i];
+                room.things[i] = {picture, thing_of(picture).colour == &row.colour};
+            }
+            out.push_back(room);
+        }
+        return out;
+    }();
     return rooms;
 }
 
 namespace {
 
-// The card set member that shows this picture.
-const cards::CardMember& card_member(std::string_view picture) {
-    for (const auto* set : cards::all_card_sets()) {
-        for (const cards::CardMember& m : *set) {
-            if (m.picture.name == picture) return m;
-        }
-    }
-    throw std::logic_error("no card picture named " + std::string(picture));
-}
-
 // The thing alone, without the card set's name or colour bar (a colour's word under a
 // thing of that colour would give the answer away).
 std::string art_of(std::string_view picture) {
-    if (picture == "spr_find_flamingo") return "emoji:1f9a9";
-    if (picture.starts_with(pale_prefix)) {
-        return art_of("spr_" + std::string(picture.substr(pale_prefix.size())));
-    }
-    // The colour examples' art is laid out with their colour bar; their thing alone is the
-    // colour's.
-    constexpr std::string_view example = "spr_color_exm_";
-    if (picture.starts_with(example)) {
-        return cards::colour_art(picture.substr(example.size())).thing;
-    }
-    return card_member(picture).art;
+    return thing_of(picture).art;
 }
 
 }  // namespace

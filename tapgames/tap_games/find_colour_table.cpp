@@ -21,9 +21,8 @@ std::string name_card(const std::string& word) {
 const std::vector<PromptMember>& prompt_members() {
     static const std::vector<PromptMember> members = [] {
         std::vector<PromptMember> out;
-        for (const std::string colour : find_colours) {
-            const std::string word = "snd_" + colour;
-            out.push_back({prompt_type(colour), word, name_card(word)});
+        for (const things::Colour* colour : things::colours_by_name()) {
+            out.push_back({prompt_type(colour->name), colour->sound, name_card(colour->sound)});
         }
         return out;
     }();

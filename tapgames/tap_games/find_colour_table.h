@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/colours.h"
 #include "runtime/assets.h"
 
 namespace tapgames {
@@ -22,11 +23,13 @@ struct TargetMember {
     std::string name;
 };
 
-// The eleven colours in the order of the colour words; their prompts and targets in the
-// same order.
-inline constexpr std::array<const char*, 11> find_colours{"black", "blue",   "brown", "green",
-                                                          "grey",  "orange", "pink",  "purple",
-                                                          "red",   "white",  "yellow"};
+// The names of the eleven colours in the order of the colour words; their prompts and
+// targets in that order.
+inline constexpr std::array<const char*, 11> find_colours = [] {
+    std::array<const char*, 11> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = things::colours_by_name()[i]->name;
+    return names;
+}();
 const std::vector<PromptMember>& prompt_members();
 const std::vector<TargetMember>& target_members();
 
