@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "kit/numbering.h"
 #include "quizzes/picture/quiz_tables.h"
 #include "runtime/assets.h"
 #include "runtime/object_type.h"
@@ -13,7 +14,7 @@ namespace rooms {
 std::vector<std::string> numbered(const std::string& prefix, int from, int to, bool two_digits) {
     std::vector<std::string> names;
     for (int n = from; n <= to; ++n) {
-        names.push_back(prefix + (two_digits && n < 10 ? "0" : "") + std::to_string(n));
+        names.push_back(prefix + (two_digits ? rooms::two_digits(n) : std::to_string(n)));
     }
     return names;
 }

@@ -1,5 +1,6 @@
 #include "cards/card_types.h"
 #include "cards/parts.h"
+#include "kit/append.h"
 #include "kit/cards/card_sets.h"
 
 namespace cards {
@@ -11,7 +12,7 @@ std::vector<rt::ObjectType> CardSetParts::types() {
 std::vector<rt::ObjectType> card_set_types() {
     std::vector<rt::ObjectType> types;
     for (const std::vector<CardMember>* set : all_card_sets()) {
-        for (rt::ObjectType& type : card_types(*set)) types.push_back(std::move(type));
+        rooms::append(types, card_types(*set));
     }
     return types;
 }

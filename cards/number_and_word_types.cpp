@@ -7,17 +7,12 @@
 #include "cards/parts.h"
 #include "cards/room_voice.h"
 #include "cards/shape_example.h"
+#include "kit/append.h"
 #include "runtime/family.h"
 
 namespace cards {
 
-namespace {
-void append(std::vector<rt::ObjectType>& list, std::vector<rt::ObjectType> more) {
-    for (auto& type : more) {
-        list.push_back(std::move(type));
-    }
-}
-}  // namespace
+using rooms::append;
 
 std::vector<rt::ObjectType> NumberParts::types() {
     std::vector<rt::ObjectType> types = room_voice_types();

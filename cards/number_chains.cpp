@@ -2,11 +2,13 @@
 
 #include <charconv>
 
+#include "kit/numbering.h"
+
 namespace cards {
 
 namespace {
 std::string digits(int n, bool two_digits) {
-    return (two_digits && n < 10 ? "0" : "") + std::to_string(n);
+    return two_digits ? rooms::two_digits(n) : std::to_string(n);
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "cards/letter_for_word_card.h"
 #include "cards/parts.h"
 #include "cards/shape_example.h"
+#include "kit/append.h"
 #include "kit/room_layout.h"
 
 namespace cards {
@@ -46,7 +47,7 @@ void add_number_learning(std::vector<rt::Picture>& out) {
     out.push_back(centred("spr_numerals", 400, 600, 10, digit_frames([](int d) {
                               return "bold:" + std::to_string(d) + ":" + colour_of(d);
                           })));
-    for (rt::Picture& p : counting_pictures()) out.push_back(std::move(p));
+    rooms::append(out, counting_pictures());
 }
 
 void add_number_spelling(std::vector<rt::Picture>& out) {

@@ -9,6 +9,7 @@
 #include "cards/number_chains.h"
 #include "cards/parts.h"
 #include "cards/shape_example.h"
+#include "kit/append.h"
 #include "kit/room_kit.h"
 
 namespace cards {
@@ -238,7 +239,7 @@ std::vector<rt::RoomDef> NumberParts::rooms() {
     std::vector<rt::RoomDef> all;
     for (const auto chain : {number_learning_rooms, number_spelling_rooms, number_tracing_rooms,
                              letter_tracing_rooms, a_for_rooms, shape_example_rooms}) {
-        for (rt::RoomDef& room : chain()) all.push_back(std::move(room));
+        rooms::append(all, chain());
     }
     return all;
 }

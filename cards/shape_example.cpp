@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "kit/append.h"
 #include "kit/cards/card_sets.h"
 #include "runtime/family.h"
 #include "runtime/game.h"
@@ -88,7 +89,7 @@ std::vector<rt::ObjectType> shape_example_types() {
              })) {
         types.push_back(std::move(type));
     }
-    for (rt::ObjectType& type : card_types(example_things())) types.push_back(std::move(type));
+    rooms::append(types, card_types(example_things()));
     return types;
 }
 

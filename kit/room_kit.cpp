@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "kit/menu_table.h"
+#include "kit/numbering.h"
 
 namespace rooms {
 
@@ -73,8 +74,7 @@ std::vector<rt::RoomDef> build_chain(
 }
 
 std::string numbered_room(const std::string& prefix, int index) {
-    const std::string number = std::to_string(index + 1);
-    return prefix + (number.size() < 2 ? "0" : "") + number;
+    return prefix + two_digits(index + 1);
 }
 
 std::string lettered_room(const std::string& prefix, int index) {

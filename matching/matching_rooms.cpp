@@ -1,3 +1,4 @@
+#include "kit/append.h"
 #include "kit/room_kit.h"
 #include "matching/number_matching.h"
 #include "matching/parts.h"
@@ -25,7 +26,7 @@ std::vector<rt::RoomDef> number_matching_rooms() {
 // Number matching, then shape shadows, each chain its entry room first.
 std::vector<rt::RoomDef> MatchingParts::rooms() {
     std::vector<rt::RoomDef> out = number_matching_rooms();
-    for (rt::RoomDef& room : shadow_rooms()) out.push_back(std::move(room));
+    rooms::append(out, shadow_rooms());
     return out;
 }
 

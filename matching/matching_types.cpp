@@ -1,3 +1,4 @@
+#include "kit/append.h"
 #include "kit/picture_object.h"
 #include "kit/room_jump.h"
 #include "matching/draggable.h"
@@ -9,13 +10,11 @@
 
 namespace matching {
 
+using rooms::append;
+
 namespace {
 
 const shell::RoomJumpMember matching_jump{matching_timer, "rmmatching", 2, 50, 70};
-
-void append(std::vector<rt::ObjectType>& list, std::vector<rt::ObjectType> more) {
-    for (rt::ObjectType& type : more) list.push_back(std::move(type));
-}
 
 // The cards and the shapes: each at its own depth in front of everything it is dragged
 // across, creating its activity's timer.

@@ -1,14 +1,14 @@
 #include <string>
 
+#include "kit/numbering.h"
+#include "kit/things.h"
 #include "matching/number_matching.h"
 
 namespace matching {
 
-namespace {
+using rooms::two_digits;
 
-std::string two_digits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
+namespace {
 
 // The number cards stand white with their number in blue, as the spelled numbers do; a
 // slot is a dashed hollow in its panel with its number in white; a filled slot shows the
@@ -133,20 +133,16 @@ const std::vector<FilledSlotMember>& filled_slots() {
 
 const std::vector<PanelMember>& panels() {
     static const std::vector<PanelMember> members = [] {
-        struct Panel {
-            const char* colour_name;
-            const char* colour;
-        };
-        constexpr std::array<Panel, 3> list{
-            {{"red", "E53935"}, {"green", "43A047"}, {"purple", "8E24AA"}}};
+        constexpr std::array<const things::Colour*, 3> list{&things::red, &things::green,
+                                                            &things::purple};
         std::vector<PanelMember> out;
         for (std::size_t i = 0; i < list.size(); ++i) {
-            const std::string colour = list[i].colour_name;
+            const std::string colour = list[i]->name;
             out.push_back({"obj_matching_bg_front_" + colour,
                            column_x[i],
                            {"spr_matching_bg_front_" + colour, panel_width, panel_height,
                             panel_width / 2.0, panel_height / 2.0 - panel_above_slot, 1,
-                            std::string("draw:card:") + list[i].colour}});
+                            std::string("draw:card:") + list[i]->paint}});
         }
         return out;
     }();

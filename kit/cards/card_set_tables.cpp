@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "kit/append.h"
 #include "kit/cards/card_sets.h"
 #include "kit/room_layout.h"
 
@@ -126,7 +127,7 @@ std::vector<CardMember> thing_members(std::initializer_list<ThingCard> cards, co
                                       const CardLook& look) {
     std::vector<CardMember> out;
     for (const ThingCard& card : cards) {
-        for (CardMember& m : members({thing_row(card)}, preset, look)) out.push_back(std::move(m));
+        rooms::append(out, members({thing_row(card)}, preset, look));
     }
     return out;
 }

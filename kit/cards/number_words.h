@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/numbering.h"
 // Header only: the sound list, which is built without the behaviours, names its number
 // voices with these too.
 namespace cards {
@@ -11,7 +12,7 @@ namespace cards {
 // The number voice: "snd_numbers_00" to "snd_numbers_99" with two digits, then
 // "snd_numbers_100".
 inline std::string number_sound(int n) {
-    return "snd_numbers_" + std::string(n < 10 ? "0" : "") + std::to_string(n);
+    return "snd_numbers_" + rooms::two_digits(n);
 }
 
 // The number as it is spoken and spelled: "seven", "twenty one", "forty", "one hundred".

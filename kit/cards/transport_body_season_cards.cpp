@@ -1,5 +1,6 @@
 #include <array>
 
+#include "kit/append.h"
 #include "kit/cards/card_sets.h"
 #include "kit/room_layout.h"
 
@@ -64,7 +65,7 @@ std::vector<CardMember> pictures(const std::array<PictureAndLabel, N>& pairs, co
             row.art =
                 on_card(std::string("draw:card:") + pair.card, row.art, look.width, look.height);
         }
-        for (CardMember& m : members({row}, preset, look)) out.push_back(std::move(m));
+        rooms::append(out, members({row}, preset, look));
     }
     return out;
 }

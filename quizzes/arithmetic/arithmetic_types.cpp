@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "kit/append.h"
 #include "kit/picture_object.h"
 #include "kit/pinned_places.h"
 #include "kit/room_jump.h"
@@ -34,10 +35,6 @@ std::vector<std::string> laid_out_types(std::string_view room) {
     return names;
 }
 
-void add(std::vector<rt::ObjectType>& types, std::vector<rt::ObjectType> more) {
-    for (rt::ObjectType& type : more) types.push_back(std::move(type));
-}
-
 // The operand and sign cards only show their pictures.
 std::vector<rt::ObjectType> picture_cards(const std::vector<MathsCard>& cards) {
     std::vector<rt::ObjectType> types;
@@ -66,13 +63,13 @@ std::vector<rt::ObjectType> ArithmeticParts::types() {
         rt::plain_type<MathsController>("obj_controler",
                                         {.creates = {close_button}, .creates_in = laid_out_types}),
     };
-    add(types, picture_cards(operand_cards()));
-    add(types, picture_cards(sign_cards()));
-    add(types, answer_types<RightAnswerCard>(
-                   right_answer_cards(),
-                   {.sounds = rooms::sounds_at(praise_places), .creates = {next_room_timer}}));
-    add(types, answer_types<WrongAnswerCard>(wrong_answer_cards(),
-                                             {.sounds = rooms::sounds_at(try_again_places)}));
+    rooms::append(types, picture_cards(operand_cards()));
+    rooms::append(types, picture_cards(sign_cards()));
+    rooms::append(types, answer_types<RightAnswerCard>(right_answer_cards(),
+                                                       {.sounds = rooms::sounds_at(praise_places),
+                                                        .creates = {next_room_timer}}));
+    rooms::append(types, answer_types<WrongAnswerCard>(
+                             wrong_answer_cards(), {.sounds = rooms::sounds_at(try_again_places)}));
     for (const shell::RoomJumpMember& jump : next_room_timers()) {
         types.push_back(shell::room_jump_type(jump));
     }

@@ -2,10 +2,13 @@
 #include <array>
 
 #include "kit/cards/number_words.h"
+#include "kit/numbering.h"
 #include "kit/room_layout.h"
 #include "quizzes/picture/quiz_tables.h"
 
 namespace quizzes {
+
+using rooms::two_digits;
 
 namespace {
 
@@ -21,10 +24,6 @@ Slot slot_of(int n) {
         return std::find(list.begin(), list.end(), n) != list.end();
     };
     return has(left_numbers) ? Slot::left : has(right_numbers) ? Slot::right : Slot::middle;
-}
-
-std::string two_digits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <charconv>
 
+#include "kit/numbering.h"
 #include "kit/room_layout.h"
 #include "tapgames/patterns/pattern_tables.h"
 
@@ -7,7 +8,7 @@ namespace tapgames {
 
 std::string PatternVariant::item_name(const std::string& prefix, int item) const {
     if (lettered) return prefix + static_cast<char>(item);
-    return prefix + (item < 10 ? "0" : "") + std::to_string(item);
+    return prefix + rooms::two_digits(item);
 }
 
 const char* PatternVariant::colour(int item) const {

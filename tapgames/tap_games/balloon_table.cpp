@@ -1,6 +1,7 @@
 #include "tapgames/tap_games/balloon_table.h"
 
 #include "kit/cards/number_words.h"
+#include "kit/numbering.h"
 #include "kit/room_layout.h"
 
 namespace tapgames {
@@ -25,7 +26,7 @@ const std::vector<BalloonMember>& balloon_members() {
     static const std::vector<BalloonMember> members = [] {
         std::vector<BalloonMember> out;
         for (int n = 1; n <= 100; ++n) {
-            const std::string two_digits = std::string(n < 10 ? "0" : "") + std::to_string(n);
+            const std::string two_digits = rooms::two_digits(n);
             out.push_back({"obj_balloon_numbers_" + two_digits,
                            n,
                            cards::number_sound(n),

@@ -1,3 +1,4 @@
+#include "kit/append.h"
 #include "kit/cards/card_sets.h"
 #include "tapgames/tap_games/balloon_table.h"
 #include "tapgames/tap_games/find_colour_table.h"
@@ -14,7 +15,7 @@ std::vector<rt::Picture> TapGameParts::pictures() {
     for (const WaitingTileMember& m : waiting_tile_members()) out.push_back(m.picture);
     // Above the room, never seen; a plain bar to give it its extent.
     out.push_back({"spr_balloon_destroy", 1920, 60, 960, 30, 1, "draw:rectangle:B3E5FC"});
-    for (rt::Picture& p : find_colour_pictures()) out.push_back(std::move(p));
+    rooms::append(out, find_colour_pictures());
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "kit/append.h"
 #include "kit/room_kit.h"
 #include "tapgames/tap_games/balloon_table.h"
 #include "tapgames/tap_games/find_colour_table.h"
@@ -92,8 +93,8 @@ std::vector<rt::RoomDef> find_the_colour_rooms() {
 // Each chain from its entry room: the balloons, tap in order, find the colour.
 std::vector<rt::RoomDef> TapGameParts::rooms() {
     std::vector<rt::RoomDef> all{balloon_room()};
-    for (rt::RoomDef& r : tap_in_order_rooms()) all.push_back(std::move(r));
-    for (rt::RoomDef& r : find_the_colour_rooms()) all.push_back(std::move(r));
+    rooms::append(all, tap_in_order_rooms());
+    rooms::append(all, find_the_colour_rooms());
     return all;
 }
 

@@ -1,3 +1,4 @@
+#include "kit/append.h"
 #include "kit/picture_object.h"
 #include "kit/room_jump.h"
 #include "runtime/family.h"
@@ -9,10 +10,6 @@
 namespace tapgames {
 
 namespace {
-
-void add(std::vector<rt::ObjectType>& to, std::vector<rt::ObjectType> types) {
-    for (rt::ObjectType& t : types) to.push_back(std::move(t));
-}
 
 std::vector<std::string> balloon_types() {
     std::vector<std::string> names{"obj_Numbers_close"};
@@ -35,11 +32,12 @@ std::vector<rt::ObjectType> balloon_game_types() {
         rt::plain_type<shell::PictureObject>("obj_balloon_destroy",
                                              {.picture = "spr_balloon_destroy"}),
     };
-    add(types, rt::family_types<NumberBalloon>(balloon_members(), [](const BalloonMember& m) {
-            return rt::ObjectType{.picture = m.picture.name,
-                                  .collides_with = {"obj_balloon_destroy"},
-                                  .sounds = {m.sound, balloon_pop}};
-        }));
+    rooms::append(types,
+                  rt::family_types<NumberBalloon>(balloon_members(), [](const BalloonMember& m) {
+                      return rt::ObjectType{.picture = m.picture.name,
+                                            .collides_with = {"obj_balloon_destroy"},
+                                            .sounds = {m.sound, balloon_pop}};
+                  }));
     return types;
 }
 
@@ -49,13 +47,14 @@ std::vector<rt::ObjectType> order_game_types() {
             "obj_order_balloon_ctrl", {.sounds = {order_prompt}, .creates = {"obj_Numbers_close"}}),
         rt::plain_type<OrderNextRoom>("obj_order_next_room"),
     };
-    add(types,
-        rt::family_types<ActiveNumber>(active_number_members(), [](const ActiveNumberMember& m) {
-            rt::ObjectType type{.picture = m.picture, .sounds = {m.sound}};
-            if (m.decade()) type.creates = {"obj_order_next_room"};
-            return type;
-        }));
-    add(types,
+    rooms::append(types, rt::family_types<ActiveNumber>(
+                             active_number_members(), [](const ActiveNumberMember& m) {
+                                 rt::ObjectType type{.picture = m.picture, .sounds = {m.sound}};
+                                 if (m.decade()) type.creates = {"obj_order_next_room"};
+                                 return type;
+                             }));
+    rooms::append(
+        types,
         rt::family_types<WaitingTile>(waiting_tile_members(), [](const WaitingTileMember& m) {
             return rt::ObjectType{.picture = m.picture.name, .creates = {m.active}};
         }));
@@ -69,14 +68,15 @@ std::vector<rt::ObjectType> find_colour_types() {
     for (const shell::RoomJumpMember& jump : find_colour_jump()) {
         types.push_back(shell::room_jump_type(jump));
     }
-    add(types, rt::family_types<FindColourPrompt>(prompt_members(), [](const PromptMember& m) {
+    rooms::append(
+        types, rt::family_types<FindColourPrompt>(prompt_members(), [](const PromptMember& m) {
             return rt::ObjectType{.picture = m.picture, .sounds = {find_colour_prompt, m.word}};
         }));
     // The things take their pictures from where they are placed.
-    add(types, rt::family_types<ColourTarget>(target_members(), [](const TargetMember&) {
-            return rt::ObjectType{.sounds = {"snd_button"},
-                                  .creates = {"obj_find_color_next_room"}};
-        }));
+    rooms::append(types, rt::family_types<ColourTarget>(target_members(), [](const TargetMember&) {
+                      return rt::ObjectType{.sounds = {"snd_button"},
+                                            .creates = {"obj_find_color_next_room"}};
+                  }));
     return types;
 }
 
@@ -84,8 +84,8 @@ std::vector<rt::ObjectType> find_colour_types() {
 
 std::vector<rt::ObjectType> TapGameParts::types() {
     std::vector<rt::ObjectType> types = balloon_game_types();
-    add(types, order_game_types());
-    add(types, find_colour_types());
+    rooms::append(types, order_game_types());
+    rooms::append(types, find_colour_types());
     return types;
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace rooms {
+
+// A number in at least two digits, as numbered names write it: "07" for 7, "42", "100".
+inline std::string two_digits(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+}  // namespace rooms
