@@ -16,8 +16,7 @@ std::string letter_sound(char letter) {
 }
 }  // namespace
 
-void LetterForWordCard::on_create() {
-    growth_.remember(*this);
+void LetterForWordCard::created() {
     set_countdown(0, letter_delay);
 }
 
@@ -40,16 +39,7 @@ void LetterForWordCard::on_countdown(int index) {
     }
 }
 
-void LetterForWordCard::on_press() {
-    growth_.grow(*this);
-}
-
-void LetterForWordCard::on_leave() {
-    growth_.rest(*this);
-}
-
-void LetterForWordCard::on_release() {
-    growth_.rest(*this);
+void LetterForWordCard::released() {
     set_countdown(2, replay);
     silence();
 }

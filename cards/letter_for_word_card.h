@@ -28,7 +28,7 @@ const std::vector<LetterForWordMember>& a_for_cards();
 // Says its letter 8 frames after it is created, "for" 40 frames later and its word 40
 // frames after that; a release over it says the word 10 frames later. It grows while
 // pressed, as a growing card does.
-class LetterForWordCard final : public rt::Instance {
+class LetterForWordCard final : public shell::GrowsWhilePressed {
 public:
     static constexpr int letter_delay = 8;
     static constexpr int step_delay = 40;
@@ -36,18 +36,15 @@ public:
 
     explicit LetterForWordCard(const LetterForWordMember& member) : member_(member) {}
 
-    void on_create() override;
     void on_countdown(int index) override;
-    void on_press() override;
-    void on_leave() override;
-    void on_release() override;
     void on_room_end() override;
 
 private:
+    void created() override;
+    void released() override;
     void silence();
 
     const LetterForWordMember& member_;
-    shell::PressGrowth growth_;
 };
 
 std::vector<rt::ObjectType> letter_for_word_types();

@@ -28,8 +28,7 @@ void ShapeExampleController::on_countdown(int index) {
     }
 }
 
-void ShapeExampleCard::on_create() {
-    growth_.remember(*this);
+void ShapeExampleCard::created() {
     set_countdown(0, first_voice);
 }
 
@@ -47,17 +46,8 @@ void ShapeExampleCard::on_countdown(int index) {
     }
 }
 
-void ShapeExampleCard::on_press() {
-    growth_.grow(*this);
-}
-
-void ShapeExampleCard::on_leave() {
-    growth_.rest(*this);
-}
-
-void ShapeExampleCard::on_release() {
+void ShapeExampleCard::released() {
     game().stop(member_.sound);
-    growth_.rest(*this);
     game().play(member_.sound, priority);
 }
 

@@ -44,7 +44,7 @@ public:
 
 // A shape example card says its shape 8 frames after it comes, then brings its things
 // 100 frames apart; a release over it says the shape again at once.
-class ShapeExampleCard final : public rt::Instance {
+class ShapeExampleCard final : public shell::GrowsWhilePressed {
 public:
     static constexpr int first_voice = 8;
     static constexpr int thing_delay = 100;
@@ -52,16 +52,14 @@ public:
 
     explicit ShapeExampleCard(const ShapeExampleMember& member) : member_(member) {}
 
-    void on_create() override;
     void on_countdown(int index) override;
-    void on_press() override;
-    void on_leave() override;
-    void on_release() override;
     void on_room_end() override;
 
 private:
+    void created() override;
+    void released() override;
+
     const ShapeExampleMember& member_;
-    shell::PressGrowth growth_;
 };
 
 // obj_shapes_example_bg_front: the panel behind the shape and its things.

@@ -30,4 +30,32 @@ private:
     double rest_y_ = 1;
 };
 
+// An instance that grows while pressed, always: it remembers its rest scales before its own
+// creation, grows before its own press and takes its rest scales back when the pointer leaves
+// it and before its own release. What it does besides, it does in the three hooks.
+class GrowsWhilePressed : public rt::Instance {
+public:
+    void on_create() final {
+        growth_.remember(*this);
+        created();
+    }
+    void on_press() final {
+        growth_.grow(*this);
+        pressed();
+    }
+    void on_leave() final { growth_.rest(*this); }
+    void on_release() final {
+        growth_.rest(*this);
+        released();
+    }
+
+protected:
+    virtual void created() {}
+    virtual void pressed() {}
+    virtual void released() {}
+
+private:
+    PressGrowth growth_;
+};
+
 }  // namespace shell

@@ -4,20 +4,7 @@
 
 namespace shell {
 
-void PressButton::on_create() {
-    growth_.remember(*this);
-}
-
-void PressButton::on_press() {
-    growth_.grow(*this);
-}
-
-void PressButton::on_leave() {
-    growth_.rest(*this);
-}
-
-void PressButton::on_release() {
-    growth_.rest(*this);
+void PressButton::released() {
     set_countdown(0, delay);
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "kit/press_growth.h"
-#include "runtime/instance.h"
 #include "shell/button_action.h"
 
 namespace shell {
@@ -22,21 +21,18 @@ const std::vector<PressMember>& press_members();
 
 // A press button grows while pressed and acts 4 frames after a release on it, wherever
 // the press began; a further release restarts the 4 frames. It plays no sound.
-class PressButton final : public rt::Instance {
+class PressButton final : public GrowsWhilePressed {
 public:
     static constexpr int delay = 4;
 
     explicit PressButton(const PressMember& member) : member_(member) {}
 
-    void on_create() override;
-    void on_press() override;
-    void on_leave() override;
-    void on_release() override;
     void on_countdown(int index) override;
 
 private:
+    void released() override;
+
     const PressMember& member_;
-    PressGrowth growth_;
 };
 
 }  // namespace shell

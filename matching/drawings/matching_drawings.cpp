@@ -65,13 +65,7 @@ void draw_number_slot(const Frame& frame, rt::Colour edge) {
     rounded_rectangle_path(cr, hollow, size * 0.1);
     set_colour(cr, rt::Colour{0, 0, 0}, 0.22);
     cairo_fill_preserve(cr);
-    const std::array<double, 2> dashes{size * 0.07, size * 0.05};
-    cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, size * 0.025);
-    set_colour(cr, edge);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    dashed_outline(cr, edge, size * 0.025, size * 0.07, size * 0.05);
 }
 
 }  // namespace

@@ -6,8 +6,7 @@
 namespace quizzes {
 
 // A card created mid-frame stands at the bob's phase at once, as it will after its step.
-void BobbingCard::on_create() {
-    growth_.remember(*this);
+void BobbingCard::created() {
     on_step();
 }
 
@@ -15,32 +14,21 @@ void BobbingCard::on_step() {
     y = shell::bob_y(ystart, game().micros());
 }
 
-void BobbingCard::on_press() {
-    growth_.grow(*this);
-}
-
-void BobbingCard::on_leave() {
-    growth_.rest(*this);
-}
-
-void BobRightCard::on_press() {
-    BobbingCard::on_press();
+void BobRightCard::pressed() {
     game().stop_all();
 }
 
-void BobRightCard::on_release() {
+void BobRightCard::released() {
     shell::play_from_places(game(), bob_praise, 1);
     set_countdown(0, right_wait);
-    growth_.rest(*this);
 }
 
 void BobRightCard::on_countdown(int index) {
     if (index == 0) lead_on(*this, card_);
 }
 
-void BobWrongCard::on_release() {
+void BobWrongCard::released() {
     game().stop_all();
-    growth_.rest(*this);
     set_countdown(0, try_again_delay);
 }
 

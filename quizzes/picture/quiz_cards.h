@@ -40,16 +40,13 @@ private:
 };
 
 // What the bob cards share: each bobs, grows by 0.3 while pressed and takes its own scales
-// back when the pointer leaves it.
-class BobbingCard : public rt::Instance {
+// back when the pointer leaves it or is released on it.
+class BobbingCard : public shell::GrowsWhilePressed {
 public:
-    void on_create() override;
     void on_step() override;
-    void on_press() override;
-    void on_leave() override;
 
-protected:
-    shell::PressGrowth growth_;
+private:
+    void created() override;
 };
 
 // Bob right card: a press also silences every sound; a release on it cheers and leads on
@@ -57,11 +54,12 @@ protected:
 class BobRightCard final : public BobbingCard {
 public:
     explicit BobRightCard(const QuizCard& card) : card_(card) {}
-    void on_press() override;
-    void on_release() override;
     void on_countdown(int index) override;
 
 private:
+    void pressed() override;
+    void released() override;
+
     const QuizCard& card_;
 };
 
@@ -72,8 +70,10 @@ public:
     static constexpr int try_again_delay = 4;
 
     explicit BobWrongCard(const QuizCard&) {}
-    void on_release() override;
     void on_countdown(int index) override;
+
+private:
+    void released() override;
 };
 
 // Shake wrong card: a release on it says no and shakes it from the start (amplitude 10).

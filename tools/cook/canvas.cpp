@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -137,6 +138,16 @@ void fill_and_outline(cairo_t* cr, rt::Colour colour, double width, double darke
     cairo_set_line_width(cr, width);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
+}
+
+void dashed_outline(cairo_t* cr, rt::Colour colour, double width, double dash, double gap) {
+    const std::array<double, 2> dashes{dash, gap};
+    cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, width);
+    set_colour(cr, colour);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
 }
 
 void stroke_through(cairo_t* cr, const std::vector<Point>& points, rt::Colour colour,

@@ -78,6 +78,10 @@ void ellipse_path(cairo_t* cr, double cx, double cy, double rx, double ry, doubl
 // Fills the current path in the colour, then strokes it `width` wide with round joins in the
 // colour darkened by `darkening`: a flat part with its outline. The path is used up.
 void fill_and_outline(cairo_t* cr, rt::Colour colour, double width, double darkening = 0.3);
+// Strokes the current path in the colour `width` wide, in dashes `dash` long with round caps
+// and `gap` between them, as the edge of a place still to fill; then lines are solid again.
+// The path is used up.
+void dashed_outline(cairo_t* cr, rt::Colour colour, double width, double dash, double gap);
 // A line through the points, stroked in the colour `width` wide with round caps and joins.
 void stroke_through(cairo_t* cr, const std::vector<Point>& points, rt::Colour colour, double width);
 

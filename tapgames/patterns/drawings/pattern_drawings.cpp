@@ -60,13 +60,7 @@ void draw_gap(const Frame& f, rt::Colour fill, rt::Colour edge) {
     rounded_rectangle_path(cr, f.box().inset(size * 0.08), size * 0.1);
     set_colour(cr, fill, 0.6);
     cairo_fill_preserve(cr);
-    const double dash[] = {size * 0.06, size * 0.035};
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_set_line_width(cr, size * 0.022);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    set_colour(cr, edge);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    dashed_outline(cr, edge, size * 0.022, size * 0.06, size * 0.035);
 }
 
 }  // namespace
