@@ -2,6 +2,7 @@
 
 #include "cards/shape_example.h"
 #include "kit/cards/card_sets.h"
+#include "kit/cards/shape_colours.h"
 
 namespace cards {
 
@@ -15,9 +16,8 @@ constexpr double right = 1400;
 constexpr double rhombus_left = 672;
 constexpr double rhombus_right = 1248;
 
-// The shape stands large on a white card above its name, in the colour of its shape
-// learning card.
-rt::Picture shape_card(const char* type, const char* colour) {
+// The shape stands large on a white card above its name, in its own colour.
+rt::Picture shape_card(const char* type) {
     const std::string shape = std::string(type).substr(std::string("obj_sha_exam_").size());
     const CardLook look{420, 420, "draw:card:FFFFFF", named_thing.name_band};
     return {card_picture(type),
@@ -26,7 +26,7 @@ rt::Picture shape_card(const char* type, const char* colour) {
             look.width / 2.0,
             look.height / 2.0,
             1,
-            named_on_card(look, "draw:" + shape + ":" + colour,
+            named_on_card(look, "draw:" + shape + ":" + shape_colour(shape),
                           name_label(look.name_band, shown_name(shape)))};
 }
 
@@ -77,7 +77,7 @@ const std::vector<ShapeExampleMember>& shape_example_members() {
          "obj_sha_exam_circle",
          "snd_circle",
          "circle",
-         shape_card("obj_sha_exam_circle", "E53935"),
+         shape_card("obj_sha_exam_circle"),
          {{&thing("obj_sha_exam_alarm"), left},
           {&thing("obj_sha_exam_sun"), middle},
           {&thing("obj_sha_exam_wheel"), right}}},
@@ -85,7 +85,7 @@ const std::vector<ShapeExampleMember>& shape_example_members() {
          "obj_sha_exam_heart",
          "snd_heart",
          "heart",
-         shape_card("obj_sha_exam_heart", "EC407A"),
+         shape_card("obj_sha_exam_heart"),
          {{&thing("obj_sha_exam_balloon"), left},
           {&thing("obj_sha_exam_lollipop"), middle},
           {&thing("obj_sha_exam_strawberry"), right}}},
@@ -93,7 +93,7 @@ const std::vector<ShapeExampleMember>& shape_example_members() {
          "obj_sha_exam_oval",
          "snd_oval",
          "oval",
-         shape_card("obj_sha_exam_oval", "FB8C00"),
+         shape_card("obj_sha_exam_oval"),
          {{&thing("obj_sha_exam_egg"), left},
           {&thing("obj_sha_exam_race_track"), middle},
           {&thing("obj_sha_exam_rugby_ball"), right}}},
@@ -101,7 +101,7 @@ const std::vector<ShapeExampleMember>& shape_example_members() {
          "obj_sha_exam_rectangle",
          "snd_rectangle",
          "rectangle",
-         shape_card("obj_sha_exam_rectangle", "1E88E5"),
+         shape_card("obj_sha_exam_rectangle"),
          {{&thing("obj_sha_exam_bus"), left},
           {&thing("obj_sha_exam_mobile"), middle},
           {&thing("obj_sha_exam_tv"), right}}},
@@ -109,7 +109,7 @@ const std::vector<ShapeExampleMember>& shape_example_members() {
          "obj_sha_exam_square",
          "snd_square",
          "square",
-         shape_card("obj_sha_exam_square", "43A047"),
+         shape_card("obj_sha_exam_square"),
          {{&thing("obj_sha_exam_clock"), left},
           {&thing("obj_sha_exam_dice"), middle},
           {&thing("obj_sha_exam_window"), right}}},
@@ -117,14 +117,14 @@ const std::vector<ShapeExampleMember>& shape_example_members() {
          "obj_sha_exam_rhombus",
          "snd_rhombus",
          "rhombus",
-         shape_card("obj_sha_exam_rhombus", "8E24AA"),
+         shape_card("obj_sha_exam_rhombus"),
          {{&thing("obj_sha_exam_kite"), rhombus_left},
           {&thing("obj_sha_exam_rhombus_sign_board"), rhombus_right}}},
         {"rm_shapes_example_07",
          "obj_sha_exam_star",
          "snd_star",
          "star",
-         shape_card("obj_sha_exam_star", "FFB300"),
+         shape_card("obj_sha_exam_star"),
          {{&thing("obj_sha_exam_christmas_star"), left},
           {&thing("obj_sha_exam_magic_wand"), middle},
           {&thing("obj_sha_exam_star_fish"), right}}},
@@ -132,7 +132,7 @@ const std::vector<ShapeExampleMember>& shape_example_members() {
          "obj_sha_exam_triangle",
          "snd_triangle",
          "triangle",
-         shape_card("obj_sha_exam_triangle", "FDD835"),
+         shape_card("obj_sha_exam_triangle"),
          {{&thing("obj_sha_exam_hanger"), left},
           {&thing("obj_sha_exam_sandwitch"), middle},
           {&thing("obj_sha_exam_sing_board"), right}}},

@@ -1,3 +1,4 @@
+#include "kit/cards/shape_colours.h"
 #include "matching/shape_shadows.h"
 
 namespace matching {
@@ -12,6 +13,10 @@ constexpr const char* shadow_colour = "263238";
 
 rt::Picture shape_picture(const std::string& name, const std::string& recipe) {
     return {name, shape_size, shape_size, shape_size / 2.0, shape_size / 2.0, 1, recipe};
+}
+
+const char* piece_colour(const ShapeRow& row) {
+    return row.colour != nullptr ? row.colour : cards::shape_colour(row.drawing);
 }
 
 std::string piece_picture(const std::string& shape) {
@@ -51,26 +56,23 @@ auto for_every_shape(Make make) {
 
 }  // namespace
 
-// The chains, each shape in the colour of its shape learning card; the parallelogram,
-// which has no card, in a colour of its own, and the ellipse as the oval is drawn.
+// The chains, each shape in its own colour; the parallelogram, which has no shape learning
+// card, in a colour of its own, and the ellipse as the oval is drawn.
 const std::array<ShadowChain, 4>& shadow_chains() {
     static const std::array<ShadowChain, 4> chains{{
-        {{{"arrow", "arrow", "00897B"},
-          {"cross", "cross", "E53935"},
-          {"circle", "circle", "E53935"},
-          {"crescent", "crescent", "FBC02D"}}},
-        {{{"ellipse", "oval", "FB8C00"},
-          {"hexagon", "hexagon", "43A047"},
-          {"heptagon", "heptagon", "F4511E"},
-          {"heart", "heart", "EC407A"}}},
-        {{{"rectangle", "rectangle", "1E88E5"},
+        {{{"arrow", "arrow"}, {"cross", "cross"}, {"circle", "circle"}, {"crescent", "crescent"}}},
+        {{{"ellipse", "oval"},
+          {"hexagon", "hexagon"},
+          {"heptagon", "heptagon"},
+          {"heart", "heart"}}},
+        {{{"rectangle", "rectangle"},
           {"parallelogram", "parallelogram", "00ACC1"},
-          {"pentagon", "pentagon", "3949AB"},
-          {"octagon", "octagon", "D81B60"}}},
-        {{{"star", "star", "FFB300"},
-          {"rhombus", "rhombus", "8E24AA"},
-          {"square", "square", "43A047"},
-          {"triangle", "triangle", "FDD835"}}},
+          {"pentagon", "pentagon"},
+          {"octagon", "octagon"}}},
+        {{{"star", "star"},
+          {"rhombus", "rhombus"},
+          {"square", "square"},
+          {"triangle", "triangle"}}},
     }};
     return chains;
 }
@@ -88,9 +90,10 @@ std::string placed_name(const std::string& shape) {
 const std::vector<DragMember>& shape_pieces() {
     static const std::vector<DragMember> members =
         for_every_shape([](const ShapeRow& row, const ShapeRow*) {
-            return DragMember{piece_name(row.shape), shadow_name(row.shape), &shape_rules(),
-                              shape_picture(piece_picture(row.shape),
-                                            std::string("draw:") + row.drawing + ":" + row.colour)};
+            return DragMember{
+                piece_name(row.shape), shadow_name(row.shape), &shape_rules(),
+                shape_picture(piece_picture(row.shape),
+                              std::string("draw:") + row.drawing + ":" + piece_colour(row))};
         });
     return members;
 }

@@ -9,12 +9,13 @@
 
 namespace matching {
 
-// One shape of shape shadows: its name, the drawing and colour of its piece (the colours
-// of the shape learning cards, so that a shape looks alike everywhere).
+// One shape of shape shadows: its name, the drawing of its piece, and the piece's colour
+// where it has none of its own among the learnt shapes (nullptr: the shape's own, so that
+// a shape looks alike everywhere).
 struct ShapeRow {
     const char* shape;
     const char* drawing;
-    const char* colour;
+    const char* colour = nullptr;
 };
 // The four shadow chains, each in its order: the chain head first.
 using ShadowChain = std::array<ShapeRow, 4>;

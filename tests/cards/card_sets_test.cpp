@@ -2,7 +2,10 @@
 // need beyond the preset.
 #include "kit/cards/card_sets.h"
 
+#include <algorithm>
+
 #include "cards/card_types.h"
+#include "kit/things.h"
 #include "tests/harness/room_test.h"
 
 namespace {
@@ -271,6 +274,14 @@ TEST(CardSetTypes, TheTablesHoldEveryCardOnce) {
     for (const auto* set : cards::all_card_sets()) members += set->size();
     EXPECT_EQ(members, expected);
     EXPECT_EQ(cards::card_set_types().size(), expected);
+}
+
+// The colour cards, the colour quiz and find the colour show each colour by one thing of it.
+TEST(Things, EveryColourHasOneExampleThingOfThatColour) {
+    for (const things::Colour* colour : things::colours) {
+        const auto of_colour = [colour](const things::Thing* t) { return t->colour == colour; };
+        EXPECT_EQ(std::ranges::count_if(things::colour_examples, of_colour), 1) << colour->name;
+    }
 }
 
 class SetCases : public CardBench {};
