@@ -1,6 +1,7 @@
 #include <cctype>
 
 #include "cards/card_sets.h"
+#include "rooms/room_layout.h"
 #include "tapgames/patterns/pattern_tables.h"
 
 namespace tapgames {
@@ -22,8 +23,10 @@ rt::Picture balloon(const std::string& name, const PatternVariant& variant, int 
             button_width / 2.0,
             button_height / 2.0,
             1,
-            std::string("draw:pattern_balloon:") + variant.colour(item) +
-                "&@55,40,170,170:bold:" + shown(variant, item) + ":FFFFFF"};
+            std::string("draw:pattern_balloon:") + variant.colour(item) + "&@55,40,170,170:" +
+                rooms::sized_text(
+                    variant.lettered ? rooms::widest_letter_pair : rooms::widest_number_to_99,
+                    shown(variant, item), "FFFFFF")};
 }
 
 }  // namespace

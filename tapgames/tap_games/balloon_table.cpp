@@ -15,8 +15,8 @@ constexpr double body_middle_y = 180;
 
 // The number in white across the body, clear of its outline and its shine.
 std::string balloon_recipe(int n) {
-    return std::string("draw:balloon:") + rooms::letter_colour(n) +
-           "&@55,85,190,190:bold:" + std::to_string(n) + ":FFFFFF";
+    return std::string("draw:balloon:") + rooms::letter_colour(n) + "&@55,85,190,190:" +
+           rooms::sized_text(rooms::widest_number_to_100, std::to_string(n), "FFFFFF");
 }
 
 }  // namespace
