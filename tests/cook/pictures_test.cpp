@@ -428,3 +428,69 @@ TEST(MathsFigures, TheDigitsOfANumberStandTogether) {
     EXPECT_NEAR(gap_before, gap_after, 2);
     EXPECT_GE(gap_after, 60);
 }
+
+// Where two strokes start at one point, both dots stand at that point's height, side by
+// side, not the later one partway along its stroke.
+TEST(TracingGuides, ASharedStartShowsBothDotsSideBySide) {
+    const cook_test::TempDir dir("shared-starts");
+    const std::vector<std::string> names{"spr_trace_letter_a", "spr_trace_letter_m",
+                                         "spr_trace_letter_n"};
+    std::vector<rt::Picture> pictures;
+    for (const std::string& name : names) pictures.push_back(app_picture(name));
+    ASSERT_EQ(cook::cook_pictures(pictures, dir.path(), LN_TEST_EMOJI_DIR).failures.size(), 0u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const Image image(dir.path() / (name + ".png"));
+        const int w = image.width(), h = image.height();
+        const auto green = [&](int x, int y) {
+            const Pixel p = image.at(x, y);
+            return p.a == 255 && p.g > 90 && p.r < 80 && p.b < 80;
+        };
+        // The green blobs: their size and middle.
+        struct Blob {
+            int size = 0;
+            double x = 0, y = 0;
+        };
+        std::vector<Blob> blobs;
+        std::vector<char> seen(static_cast<std::size_t>(w * h), 0);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (seen[static_cast<std::size_t>(y * w + x)] || !green(x, y)) continue;
+                Blob blob;
+                std::vector<std::pair<int, int>> todo{{x, y}};
+                seen[static_cast<std::size_t>(y * w + x)] = 1;
+                while (!todo.empty()) {
+                    const auto [px, py] = todo.back();
+                    todo.pop_back();
+                    ++blob.size;
+                    blob.x += px;
+                    blob.y += py;
+                    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                        const int nx = px + dx, ny = py + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                        char& s = seen[static_cast<std::size_t>(ny * w + nx)];
+                        if (!s && green(nx, ny)) {
+                            s = 1;
+                            todo.push_back({nx, ny});
+                        }
+                    }
+                }
+                blob.x /= blob.size;
+                blob.y /= blob.size;
+                blobs.push_back(blob);
+            }
+        }
+        // The dots are the largest blobs; the two highest start at the letter's top.
+        const int largest =
+            std::max_element(blobs.begin(), blobs.end(), [](const Blob& a, const Blob& b) {
+                return a.size < b.size;
+            })->size;
+        std::vector<Blob> dots;
+        for (const Blob& b : blobs) {
+            if (b.size > largest * 6 / 10) dots.push_back(b);
+        }
+        std::sort(dots.begin(), dots.end(), [](const Blob& a, const Blob& b) { return a.y < b.y; });
+        ASSERT_GE(dots.size(), 2u);
+        EXPECT_NEAR(dots[0].y, dots[1].y, 4);
+    }
+}
