@@ -14,6 +14,10 @@ const char* PatternVariant::colour(int item) const {
     return rooms::letter_colour(lettered ? item - 'a' : item);
 }
 
+const char* PatternVariant::ink(int item) const {
+    return rooms::letter_ink(lettered ? item - 'a' : item);
+}
+
 const std::vector<PatternVariant>& pattern_variants() {
     static const std::vector<PatternVariant> variants{
         {.room_prefix = "rmsequence",

@@ -13,10 +13,11 @@ constexpr int balloon_width = 300;
 constexpr int balloon_height = 420;
 constexpr double body_middle_y = 180;
 
-// The number in white across the body, clear of its outline and its shine.
+// The number across the body, clear of its outline and its shine, in the ink that stands
+// out from the balloon's colour.
 std::string balloon_recipe(int n) {
-    return std::string("draw:balloon:") + rooms::letter_colour(n) +
-           "&@55,85,190,190:bold:" + std::to_string(n) + ":FFFFFF";
+    return std::string("draw:balloon:") + rooms::letter_colour(n) + "&@55,85,190,190:" +
+           rooms::sized_text(rooms::widest_number_to_100, std::to_string(n), rooms::letter_ink(n));
 }
 
 }  // namespace

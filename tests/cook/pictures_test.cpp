@@ -337,3 +337,160 @@ TEST(TracingGuides, EachStrokeHasADotAndAnArrowOfItsOwn) {
         EXPECT_EQ(blobs, 2 * c.strokes);
     }
 }
+
+namespace {
+
+// The figures of a cooked picture: its runs of inked columns, left to right, each with its
+// ink's top and bottom and the colour of its most opaque pixel.
+struct Figure {
+    int left, right, top, bottom;
+    Pixel colour;
+};
+
+std::vector<Figure> figures_of(const Image& image, bool (*ink)(const Pixel&)) {
+    std::vector<Figure> out;
+    bool in_run = false;
+    for (int x = 0; x < image.width(); ++x) {
+        Figure column{x, x, image.height(), -1, {}};
+        for (int y = 0; y < image.height(); ++y) {
+            const Pixel p = image.at(x, y);
+            if (!ink(p)) continue;
+            column.top = std::min(column.top, y);
+            column.bottom = std::max(column.bottom, y);
+            if (p.a >= column.colour.a) column.colour = p;
+        }
+        if (column.bottom < 0) {
+            in_run = false;
+            continue;
+        }
+        if (!in_run) out.push_back(column);
+        Figure& f = out.back();
+        f.right = x;
+        f.top = std::min(f.top, column.top);
+        f.bottom = std::max(f.bottom, column.bottom);
+        if (column.colour.a >= f.colour.a) f.colour = column.colour;
+        in_run = true;
+    }
+    return out;
+}
+
+bool opaque(const Pixel& p) {
+    return p.a > 128;
+}
+// Coloured ink on a white card: neither the card's white nor its grey shadow.
+bool coloured(const Pixel& p) {
+    return p.a == 255 && std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 60;
+}
+
+}  // namespace
+
+// The digits of a number are one number: one colour, one height, one baseline; an answer
+// card keeps a margin round its number; an operand stands as far from the sign before it
+// as from the sign after it.
+TEST(MathsFigures, TheDigitsOfANumberStandTogether) {
+    const cook_test::TempDir dir("maths-figures");
+    const std::vector<std::string> names{"spr_pro_num_10", "spr_answers_10", "spr_minus"};
+    std::vector<rt::Picture> pictures;
+    for (const std::string& name : names) pictures.push_back(app_picture(name));
+    ASSERT_EQ(cook::cook_pictures(pictures, dir.path(), LN_TEST_EMOJI_DIR).failures.size(), 0u);
+    const Image operand(dir.path() / "spr_pro_num_10.png");
+    const Image answer(dir.path() / "spr_answers_10.png");
+    const Image sign(dir.path() / "spr_minus.png");
+    for (const auto& [name, digits] : {std::pair{"operand", figures_of(operand, opaque)},
+                                       std::pair{"answer", figures_of(answer, coloured)}}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(digits.size(), 2u);
+        const Figure& one = digits[0];
+        const Figure& zero = digits[1];
+        const double height = one.bottom - one.top + 1;
+        EXPECT_EQ(one.colour.r, zero.colour.r);
+        EXPECT_EQ(one.colour.g, zero.colour.g);
+        EXPECT_EQ(one.colour.b, zero.colour.b);
+        // The 0's round foot and head pass the 1's flat ones by a little.
+        EXPECT_NEAR(zero.bottom, one.bottom, height * 0.03);
+        EXPECT_NEAR(zero.bottom - zero.top + 1, height, height * 0.05);
+    }
+    const std::vector<Figure> on_card = figures_of(answer, coloured);
+    const int margin = answer.width() / 8;
+    EXPECT_GE(on_card.front().left, margin);
+    EXPECT_LE(on_card.back().right, answer.width() - 1 - margin);
+    // The row: the first operand at 542, the sign at 816, the second operand at 1076, each
+    // picture about its middle.
+    const std::vector<Figure> number = figures_of(operand, opaque);
+    const std::vector<Figure> minus = figures_of(sign, opaque);
+    ASSERT_EQ(minus.size(), 1u);
+    const double number_left = number.front().left - operand.width() / 2.0;
+    const double number_right = number.back().right + 1 - operand.width() / 2.0;
+    const double sign_left = 816 + minus[0].left - sign.width() / 2.0;
+    const double sign_right = 816 + minus[0].right + 1 - sign.width() / 2.0;
+    const double gap_before = sign_left - (542 + number_right);
+    const double gap_after = (1076 + number_left) - sign_right;
+    EXPECT_NEAR(gap_before, gap_after, 2);
+    EXPECT_GE(gap_after, 60);
+}
+
+// Where two strokes start at one point, both dots stand at that point's height, side by
+// side, not the later one partway along its stroke.
+TEST(TracingGuides, ASharedStartShowsBothDotsSideBySide) {
+    const cook_test::TempDir dir("shared-starts");
+    const std::vector<std::string> names{"spr_trace_letter_a", "spr_trace_letter_m",
+                                         "spr_trace_letter_n"};
+    std::vector<rt::Picture> pictures;
+    for (const std::string& name : names) pictures.push_back(app_picture(name));
+    ASSERT_EQ(cook::cook_pictures(pictures, dir.path(), LN_TEST_EMOJI_DIR).failures.size(), 0u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const Image image(dir.path() / (name + ".png"));
+        const int w = image.width(), h = image.height();
+        const auto green = [&](int x, int y) {
+            const Pixel p = image.at(x, y);
+            return p.a == 255 && p.g > 90 && p.r < 80 && p.b < 80;
+        };
+        // The green blobs: their size and middle.
+        struct Blob {
+            int size = 0;
+            double x = 0, y = 0;
+        };
+        std::vector<Blob> blobs;
+        std::vector<char> seen(static_cast<std::size_t>(w * h), 0);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (seen[static_cast<std::size_t>(y * w + x)] || !green(x, y)) continue;
+                Blob blob;
+                std::vector<std::pair<int, int>> todo{{x, y}};
+                seen[static_cast<std::size_t>(y * w + x)] = 1;
+                while (!todo.empty()) {
+                    const auto [px, py] = todo.back();
+                    todo.pop_back();
+                    ++blob.size;
+                    blob.x += px;
+                    blob.y += py;
+                    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                        const int nx = px + dx, ny = py + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                        char& s = seen[static_cast<std::size_t>(ny * w + nx)];
+                        if (!s && green(nx, ny)) {
+                            s = 1;
+                            todo.push_back({nx, ny});
+                        }
+                    }
+                }
+                blob.x /= blob.size;
+                blob.y /= blob.size;
+                blobs.push_back(blob);
+            }
+        }
+        // The dots are the largest blobs; the two highest start at the letter's top.
+        const int largest =
+            std::max_element(blobs.begin(), blobs.end(), [](const Blob& a, const Blob& b) {
+                return a.size < b.size;
+            })->size;
+        std::vector<Blob> dots;
+        for (const Blob& b : blobs) {
+            if (b.size > largest * 6 / 10) dots.push_back(b);
+        }
+        std::sort(dots.begin(), dots.end(), [](const Blob& a, const Blob& b) { return a.y < b.y; });
+        ASSERT_GE(dots.size(), 2u);
+        EXPECT_NEAR(dots[0].y, dots[1].y, 4);
+    }
+}
