@@ -82,16 +82,22 @@ Audio pop() {
     return audio;
 }
 
+// An effect stops while its decay still sounds, where a voice stops in the quiet its trim
+// found: it fades out over twice as long, so that the stop is never heard.
+constexpr double fade_out_seconds = 2 * fade_seconds;
+
 struct Effect {
     std::string_view name;
     Audio (*make)();
+    // A burst that starts at full strength (the pop) is not faded in: its start is the sound.
+    bool sharp_start = false;
 };
 
 constexpr std::array effects{
     Effect{"click", click},
     Effect{"drop", drop},
     Effect{"appear", appear},
-    Effect{"pop", pop},
+    Effect{"pop", pop, true},
 };
 
 }  // namespace
@@ -99,8 +105,14 @@ constexpr std::array effects{
 Audio synthesise_effect(std::string_view name) {
     std::string known;
     for (const Effect& effect : effects) {
-        if (effect.name == name) return effect.make();
-        known += (known.empty() ? "" : ", ") + std::string(effect.name);
+        if (effect.name != name) {
+            known += (known.empty() ? "" : ", ") + std::string(effect.name);
+            continue;
+        }
+        Audio audio = effect.make();
+        if (!effect.sharp_start) fade_in(audio, fade_seconds);
+        fade_out(audio, fade_out_seconds);
+        return audio;
     }
     throw std::runtime_error("no effect named \"" + std::string(name) + "\" (known: " + known +
                              ")");
