@@ -16,7 +16,7 @@ std::uint64_t product_high(std::uint64_t a, std::uint64_t b);
 // Each standard library maps a generator's output to a range in its own way; this one is
 // ours, so that a seed gives the same picks on every platform. It is the method and the
 // order of draws that libstdc++'s uniform_int_distribution follows for a 64-bit generator,
-// so the picks are those that libstdc++ builds always gave.
+// so the picks are those that libstdc++ builds for 64-bit machines always gave.
 template <typename Bits>
 std::uint64_t uniform_below(std::uint64_t span, Bits& bits) {
     std::uint64_t draw = bits();
