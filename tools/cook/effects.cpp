@@ -69,12 +69,21 @@ Audio appear() {
     return body;
 }
 
+// White noise in [-1, 1) from the minimal standard generator, whose every output the standard
+// fixes. The mapping is ours, not a standard distribution's, whose algorithm each standard
+// library chooses; it is the one libstdc++ follows for this generator and a float.
+float white(std::minstd_rand& noise) {
+    // The generator's 2^31 - 2 values, as a float: 2^31.
+    constexpr float values = 2147483648.0F;
+    const float unit = static_cast<float>(noise() - std::minstd_rand::min()) / values;
+    return std::min(unit, std::nextafter(1.0F, 0.0F)) * 2 - 1;
+}
+
 // A balloon's pop: a sharp burst of noise over a low thump, gone within about 8 frames. The
 // noise has a fixed seed, so every cook makes the same pop.
 Audio pop() {
     Audio audio = chirp({0.140, 240, 70, 0.001, 0.030});
     std::minstd_rand noise(1);
-    std::uniform_real_distribution<float> white(-1, 1);
     for (std::size_t i = 0; i < audio.samples.size(); ++i) {
         const double t = static_cast<double>(i) / cooked_rate;
         audio.samples[i] += static_cast<float>(0.7 * std::exp(-t / 0.012)) * white(noise);
