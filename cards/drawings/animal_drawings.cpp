@@ -523,7 +523,7 @@ constexpr std::array things{
 };
 
 // The animals drawn over the emoji artwork, which their drawings take from the studio;
-// their colours are those of the faces.
+// their colours are those of the artwork or of its repainting.
 struct Faced {
     std::string_view name;
     void (*draw)(const Frame&, Studio&);
