@@ -124,7 +124,7 @@ const std::vector<LetterForWordMember>& a_for_cards() {
             {"obj_l_for_lemon", "snd_Lemon", "lemon", "lemon", "emoji:1f34b"},
             {"obj_m_for_mushrooms", "snd_mushroom", "mushroom", "mushrooms",
              "draw:mushroom:A1785C:F3E5D0"},
-            {"obj_n_for_nectorine", "snd_nectarine", "nectarine", "nectarine", "emoji:1f351"},
+            {"obj_n_for_nectorine", "snd_nectarine", "nectarine", "nectarine", nectarine_art},
             {"obj_o_for_orange", "snd_orange", "orange", "orange", "emoji:1f34a"},
             {"obj_p_for_pumpkin", "snd_Pumpkin", "pumpkin", "pumpkin",
              "draw:pumpkin:FB8C00:558B2F"},
@@ -140,7 +140,7 @@ const std::vector<LetterForWordMember>& a_for_cards() {
             {"obj_x_for_Ximenia", "snd_ximenia", "zy meenia", "ximenia", "draw:thing_ximenia"},
             {"obj_y_for_yam", "snd_yam", "yam", "yam", "emoji:1f360"},
             {"obj_z_for_Zucchini", "snd_zucchini", "zucchini", "zucchini",
-             "draw:zucchini:2E6B2A:9E9D24"},
+             "draw:zucchini:1F4A1F:8F9A3A"},
         },
         false, a_for_picture);
     return set;

@@ -17,6 +17,10 @@ const std::vector<CardMember>& phonics_letter_cards();
 const std::vector<CardMember>& colour_names();
 const std::vector<CardMember>& colour_pictures();
 const std::vector<CardMember>& colour_examples();
+// The paint of purple, which has no colour picture, as its colour learning room shows it on
+// the purple colour example: in the example's size, the blob where and as large as the
+// other colours' pictures show theirs.
+const rt::Picture& purple_paint();
 const std::vector<CardMember>& shape_learning_cards();
 const std::vector<CardMember>& fruit_cards();
 const std::vector<CardMember>& vegetable_cards();
@@ -104,6 +108,9 @@ struct CardRow {
 };
 std::vector<CardMember> members(std::initializer_list<CardRow> rows, const Preset& preset,
                                 const CardLook& look, int voice_frames = word_frames);
+
+// The nectarine, which no learn card shows: the N-for card's and the fruit quiz's.
+inline constexpr const char* nectarine_art = "draw:nectarine:C62828:FFB300";
 
 // How the colour cards show a colour ("red"): its paint ("E53935") and a thing of that
 // colour ("emoji:1f34e"); nullptr for both when the colour is not one of theirs.

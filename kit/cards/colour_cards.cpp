@@ -19,9 +19,11 @@ struct Colour {
 };
 constexpr const char* white_ink = "FFFFFF";
 constexpr const char* dark_ink = rooms::dark_ink;
+// The artwork's whale is grey-teal; blue's is painted plainly blue, its belly pale blue.
+constexpr const char* blue_whale = "emoji:1f433:6BA4AE=1E88E5:A4CED5=90CAF9:D9EBF3=E3F2FD";
 constexpr std::array<Colour, 11> colours{{
     {"red", "Red", "C62828", white_ink, "emoji:1f34e"},
-    {"blue", "Blue", "1976D2", white_ink, "emoji:1f433"},
+    {"blue", "Blue", "1976D2", white_ink, blue_whale},
     {"yellow", "Yellow", "FDD835", dark_ink, "emoji:1f34c"},
     {"green", "Green", "43A047", dark_ink, "emoji:1f438"},
     {"orange", "Orange", "FB8C00", dark_ink, "emoji:1f34a"},
@@ -86,6 +88,24 @@ const std::vector<CardMember>& colour_pictures() {
         [](const Colour& c, const CardLook&) { return std::string("draw:swatch:") + c.fill; },
         false);
     return set;
+}
+
+const rt::Picture& purple_paint() {
+    static const rt::Picture picture = [] {
+        const CardLook& example = named_card;
+        const CardLook& paint = card_over_label;
+        // The swatch takes the largest square of its frame: a frame the example's width and
+        // the colour pictures' height gives it theirs.
+        const Area area{0, (example.height - paint.height) / 2, example.width, paint.height};
+        return rt::Picture{"spr_learn_purple_paint",
+                           example.width,
+                           example.height,
+                           example.width / 2.0,
+                           example.height / 2.0,
+                           1,
+                           in_area(area, std::string("draw:swatch:") + colour_art("purple").paint)};
+    }();
+    return picture;
 }
 
 // A thing of the colour above the colour's word on a card of the colour; a white thing

@@ -9,16 +9,14 @@ namespace {
 
 // One row of the item table: the question object, the right card (whose name with "dump_"
 // after "obj_quiz_" is the wrong card's), the voice, and the learn card whose art both
-// cards show, so that a fruit looks the same in the quiz as on its learn card.
+// cards show, so that a fruit looks the same in the quiz as on its learn card (none for the
+// nectarine, which shows the N-for card's).
 struct Row {
     const char* question;
     const char* right_card;
     const char* voice;
     const char* learn_card;
 };
-
-// The learn cards have no nectarine: its card shows the fruit as the N-for card does.
-constexpr const char* nectarine_art = "emoji:1f351";
 
 std::string learn_art(const std::string& learn_card) {
     for (const auto* set : {&cards::fruit_cards(), &cards::vegetable_cards()}) {
@@ -91,7 +89,7 @@ const Quiz& fruit_vegetable_quiz() {
             const std::string item = right.substr(std::string("obj_quiz_").size());
             q.items.push_back({row.question, right, by_remainder[k % 3], "obj_quiz_dump_" + item,
                                row.voice, "spr_quiz_" + item,
-                               row.learn_card ? learn_art(row.learn_card) : nectarine_art});
+                               row.learn_card ? learn_art(row.learn_card) : cards::nectarine_art});
             ++k;
         }
         return q;

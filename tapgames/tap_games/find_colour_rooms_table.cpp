@@ -23,7 +23,7 @@ constexpr std::string_view pale_prefix = "spr_find_pale_";
 // things of its colour among five of colours a child does not mistake for it, in two rows
 // of four read left to right, the colour's things spread over both rows. The things are
 // the card sets' pictures of them, but the flamingo's, and in the white room their pale
-// card copies.
+// card copies (the dove there white).
 const std::vector<FindColourRoom>& find_colour_rooms() {
     static const std::vector<FindColourRoom> rooms{
         {"red",
@@ -90,6 +90,8 @@ const cards::CardMember& card_member(std::string_view picture) {
 // thing of that colour would give the answer away).
 std::string art_of(std::string_view picture) {
     if (picture == "spr_find_flamingo") return "emoji:1f9a9";
+    // The bird cards' dove is the artwork's light grey; among the white things it is white.
+    if (picture == "spr_find_pale_birds_dove") return "emoji:1f54a:E0E0E0=FFFFFF:B0B0B0=CFD8DC";
     if (picture.starts_with(pale_prefix)) {
         return art_of("spr_" + std::string(picture.substr(pale_prefix.size())));
     }

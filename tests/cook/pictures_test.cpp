@@ -494,3 +494,47 @@ TEST(TracingGuides, ASharedStartShowsBothDotsSideBySide) {
         EXPECT_NEAR(dots[0].y, dots[1].y, 4);
     }
 }
+
+// Things a child names by their colour are plainly of it: the whale among the blue things
+// is blue, not grey-teal; the dove among the white things is white, not light grey; and a
+// thing keeps a margin from the top of its card (the sandwich's point).
+TEST(ThingPictures, AreOfTheirColourAndClearOfTheirCardsEdge) {
+    const cook_test::TempDir dir("things");
+    const std::vector<std::string> names{"spr_find_color_exm_blue", "spr_find_pale_birds_dove",
+                                         "spr_sha_exam_sandwitch"};
+    std::vector<rt::Picture> pictures;
+    for (const std::string& name : names) pictures.push_back(app_picture(name));
+    ASSERT_EQ(cook::cook_pictures(pictures, dir.path(), LN_TEST_EMOJI_DIR).failures.size(), 0u);
+    const auto image = [&](const std::string& name) {
+        return std::make_unique<Image>(dir.path() / (name + ".png"));
+    };
+
+    // Of the whale's coloured pixels, most are blue (a hue of 195 to 250 degrees).
+    const auto whale = image("spr_find_color_exm_blue");
+    int coloured = 0, blue = 0;
+    for (int y = 0; y < whale->height(); ++y) {
+        for (int x = 0; x < whale->width(); ++x) {
+            const Pixel p = whale->at(x, y);
+            const int high = std::max({p.r, p.g, p.b}), low = std::min({p.r, p.g, p.b});
+            if (p.a < 255 || high - low < 40) continue;
+            ++coloured;
+            if (high != p.b) continue;
+            const double hue = 240 + 60.0 * (p.r - p.g) / (high - low);
+            if (hue >= 195 && hue <= 250) ++blue;
+        }
+    }
+    EXPECT_GT(blue, coloured * 7 / 10) << blue << " of " << coloured;
+
+    // The dove's body is white on the pale card, whose own colour is well below white.
+    const auto dove = image("spr_find_pale_birds_dove");
+    const Ink white = ink_of(*dove, 0, dove->width(), is_white);
+    EXPECT_GT(white.count, dove->width() * dove->height() / 12);
+
+    // The sandwich's crust starts a tenth of the card below its top.
+    const auto sandwich = image("spr_sha_exam_sandwitch");
+    const Ink crust = ink_of(*sandwich, 0, sandwich->width(), [](const Pixel& p) {
+        return p.a == 255 && p.r > 180 && p.g > 100 && p.g < 190 && p.b < 120;
+    });
+    ASSERT_GT(crust.count, 0);
+    EXPECT_GE(crust.top, sandwich->height() / 10);
+}
