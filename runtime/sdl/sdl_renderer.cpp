@@ -48,8 +48,8 @@ SdlRenderer::SdlRenderer(SDL_Window& window, PictureStore& pictures)
     subtract_ = subtract_mode(*renderer_);
     // A window's buffer swap hands each frame's drawing to the GL driver and waits for it;
     // that of SDL's offscreen driver (the snapshot tool's) does neither. Mesa's software
-    // rasteriser then gathers frame after frame into scenes of up to 36 MB, queued faster
-    // than its threads draw them, so memory grows with every frame of a room that moves, and
+    // rasteriser then gathers many frames into each scene and queues the scenes faster than
+    // its threads draw them, so memory grows with every frame of a room that moves, and
     // a texture deleted at a room change is freed only once the commands that drew it have
     // run. There the drawing is finished at each room change and every few frames.
     const char* video = SDL_GetCurrentVideoDriver();
