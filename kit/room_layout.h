@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "kit/shared_names.h"
 #include "runtime/room.h"
 
 namespace rooms {
@@ -29,7 +30,7 @@ inline rt::Placement at(const std::string& type, double x, double y) {
 // A picture that only shows itself (room content of type obj_picture).
 inline rt::Placement picture(const std::string& name, double x, double y, double depth,
                              int frame = 0) {
-    return {.type = "obj_picture", .x = x, .y = y, .depth = depth, .frame = frame, .picture = name};
+    return {.type = obj_picture, .x = x, .y = y, .depth = depth, .frame = frame, .picture = name};
 }
 
 inline rt::Placement backdrop(const std::string& name) {

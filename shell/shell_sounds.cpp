@@ -1,4 +1,6 @@
+#include "kit/shared_names.h"
 #include "shell/parts.h"
+#include "shell/shell_names.h"
 
 namespace shell {
 
@@ -6,14 +8,14 @@ namespace shell {
 std::vector<rt::Sound> Parts::sounds() {
     return {
         // A short click that never runs into the action 4 frames or a wiggle after it.
-        {"snd_button", 12, "synth:click"},
+        {rooms::snd_button, 12, "synth:click"},
         // The greeting, heard as the main menu comes up.
-        {"snd_hi_kids", 90, "say:Hi kids!"},
+        {snd_hi_kids, 90, "say:Hi kids!"},
         // Said as the close-the-app button is released; the app ends 70 frames later, so the
         // word must be over by then.
-        {"snd_good_bye", 69, "say:Goodbye!"},
+        {snd_good_bye, 69, "say:Goodbye!"},
         // The spoken no of a wrong answer in the quizzes and the tap games.
-        {"snd_no", 40, "say:No!"},
+        {rooms::snd_no, 40, "say:No!"},
         // The praise and try-again sounds that the quizzes and the arithmetic problems draw
         // from by their places in the sound list: short and warm. A praise is said as the
         // right card spins and is over before the next question's prompt, 70 frames on. A

@@ -3,6 +3,7 @@
 
 #include "kit/cards/number_words.h"
 #include "kit/room_layout.h"
+#include "kit/shared_names.h"
 #include "quizzes/picture/quiz_tables.h"
 
 namespace quizzes {
@@ -36,7 +37,7 @@ const Quiz& number_quiz() {
         Quiz q{.room_prefix = "rm_Quiz_",
                .two_digit_rooms = true,
                .controller = "obj_touch_names_CTRL",
-               .close = "obj_Numbers_close",
+               .close = rooms::obj_Numbers_close,
                .wrong_first = 194,
                .pool_first = 294,
                .right_kind = CardKind::spin_right,

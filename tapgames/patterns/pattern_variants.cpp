@@ -1,6 +1,7 @@
 #include <charconv>
 
 #include "kit/room_layout.h"
+#include "kit/shared_names.h"
 #include "tapgames/patterns/pattern_tables.h"
 
 namespace tapgames {
@@ -23,7 +24,7 @@ const std::vector<PatternVariant>& pattern_variants() {
         {.room_prefix = "rmsequence",
          .rows = number_pattern_rows,
          .controller = "obj_seq_ctrl_01",
-         .close_button = "obj_Numbers_close",
+         .close_button = rooms::obj_Numbers_close,
          .question_mark = "obj_seq_questionmark",
          .question_mark_picture = "spr_seq_questionmark",
          .wall = "obj_wall",
@@ -39,7 +40,7 @@ const std::vector<PatternVariant>& pattern_variants() {
         {.room_prefix = "rmalphasequence",
          .rows = alphabet_pattern_rows,
          .controller = "obj_alpha_seq_ctrl",
-         .close_button = "obj_alphabet_close",
+         .close_button = rooms::obj_alphabet_close,
          .question_mark = "obj_alpha_seq_questionmark",
          .question_mark_picture = "spr_alpha_seq_questionmark",
          .wall = "obj_seq_wall",

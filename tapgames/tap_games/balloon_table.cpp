@@ -2,6 +2,7 @@
 
 #include "kit/cards/number_words.h"
 #include "kit/room_layout.h"
+#include "tapgames/tap_games/parts.h"
 
 namespace tapgames {
 
@@ -36,6 +37,12 @@ const std::vector<BalloonMember>& balloon_members() {
         return out;
     }();
     return members;
+}
+
+std::vector<rooms::PinnedRun> TapGameParts::object_runs() {
+    std::vector<std::string> names;
+    for (const BalloonMember& m : balloon_members()) names.push_back(m.name);
+    return {rooms::pinned(first_balloon_place, std::move(names), "the number balloons")};
 }
 
 }  // namespace tapgames
