@@ -189,7 +189,7 @@ void fade_edges(Audio& audio) {
 }
 
 Audio shape_recording(const Audio& raw) {
-    Audio audio = trim_silence(resample(raw, cooked_rate));
+    Audio audio = trim_silence(resample(raw, rt::sound_rate));
     normalise_loudness(audio);
     fade_edges(audio);
     return audio;
