@@ -12,6 +12,7 @@
 #include <istream>
 #include <streambuf>
 #include <system_error>
+#include <thread>
 
 #include "build_settings.h"
 #include "runtime/room_pictures.h"
@@ -302,28 +303,52 @@ AssetCheck check_asset_files(const Catalogue& catalogue, const fs::path& dir) {
     if (!check.manifest) {
         return check;
     }
-    const auto note = [&](const std::string& what, const std::string& path,
-                          const std::string& problem) {
-        if (!problem.empty()) {
-            check.problems.push_back(what + ": " + (dir / path).string() + " " + problem);
-        }
+    // Every file to look at: what it is, where, and what is wrong with it once looked at.
+    struct Look {
+        std::string what;
+        std::string path;
+        const Picture* picture;  // nullptr for a sound
+        std::string problem;
     };
-    const std::string unlisted = "is not in the manifest";
+    std::vector<Look> looks;
     for (const Picture& picture : catalogue.pictures) {
         for (int k = 0; k < picture.frames; ++k) {
-            const std::string path = picture_path(picture, k);
-            const CookedFile* file = cooked_file(&*check.manifest, path);
-            note("picture " + picture.name, path,
-                 file == nullptr ? unlisted : picture_problem(dir / path, *file, picture));
+            looks.push_back({"picture " + picture.name, picture_path(picture, k), &picture, ""});
         }
+    }
+    for (const Sound& sound : catalogue.sounds) {
+        looks.push_back({"sound " + sound.name, sound_path(sound), nullptr, ""});
     }
     const Largest largest_sound{largest_sound_file(catalogue.sounds),
                                 "a sound, which lasts at most the longest limit of the sound list"};
-    for (const Sound& sound : catalogue.sounds) {
-        const std::string path = sound_path(sound);
-        const CookedFile* file = cooked_file(&*check.manifest, path);
-        note("sound " + sound.name, path,
-             file == nullptr ? unlisted : sound_problem(dir / path, *file, largest_sound));
+    const auto look_at = [&](Look& look) {
+        const CookedFile* file = cooked_file(&*check.manifest, look.path);
+        look.problem = file == nullptr ? "is not in the manifest"
+                       : look.picture != nullptr
+                           ? picture_problem(dir / look.path, *file, *look.picture)
+                           : sound_problem(dir / look.path, *file, largest_sound);
+    };
+    // Nearly all the time goes to the file system's calls, which run side by side: a few
+    // threads take every few'th file each, and the first frame comes that much sooner.
+    const auto lookers = static_cast<std::size_t>(
+        std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4));
+    const auto share = [&](std::size_t first) {
+        for (std::size_t i = first; i < looks.size(); i += lookers) {
+            look_at(looks[i]);
+        }
+    };
+    {
+        std::vector<std::jthread> others;
+        for (std::size_t first = 1; first < lookers; ++first) {
+            others.emplace_back(share, first);
+        }
+        share(0);
+    }
+    for (const Look& look : looks) {
+        if (!look.problem.empty()) {
+            check.problems.push_back(look.what + ": " + (dir / look.path).string() + " " +
+                                     look.problem);
+        }
     }
     return check;
 }
