@@ -13,6 +13,7 @@
 #include "app/asset_lists.h"
 #include "runtime/asset_manifest.h"
 #include "tests/cook/cook_fixture.h"
+#include "tools/cook/canvas.h"
 
 namespace {
 
@@ -537,4 +538,32 @@ TEST(ThingPictures, AreOfTheirColourAndClearOfTheirCardsEdge) {
     });
     ASSERT_GT(crust.count, 0);
     EXPECT_GE(crust.top, sandwich->height() / 10);
+}
+
+// The start-up check refuses a picture file larger than this bound: the cooker's largest,
+// a frame of the largest texture side whose pixels do not compress at all, lies within it.
+TEST(PictureFiles, TheLargestTheCookerWritesIsWithinTheStartUpBound) {
+    const int side = rt::max_texture_side;
+    const cook::Surface noise = cook::make_surface(side, side);
+    cairo_surface_flush(noise.get());
+    unsigned char* data = cairo_image_surface_get_data(noise.get());
+    const int stride = cairo_image_surface_get_stride(noise.get());
+    std::uint64_t state = 1;
+    for (int y = 0; y < side; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < side; ++x) {
+            state = state * 6364136223846793005u + 1442695040888963407u;
+            const auto a = static_cast<std::uint32_t>(state >> 56) | 1;  // noise in every byte
+            const auto c = [&](int shift) { return (state >> shift & 0xff) * a / 255; };
+            row[x] = a << 24 | c(48) << 16 | c(40) << 8 | c(32);  // premultiplied
+        }
+    }
+    cairo_surface_mark_dirty(noise.get());
+    const fs::path file = fs::path(testing::TempDir()) / "largest_picture.png";
+    cook::write_png(noise.get(), 0, side, file);
+    const std::uintmax_t size = fs::file_size(file);
+    fs::remove(file);
+    EXPECT_GT(size, rt::largest_frame_rows * 99 / 100) << "the noise did not compress";
+    EXPECT_LE(size, rt::largest_picture_file);
 }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/asset_lists.h"
+#include "runtime/asset_manifest.h"
+#include "runtime/game.h"
 #include "tests/cook/cook_fixture.h"
 #include "tools/cook/pronunciation.h"
 #include "tools/cook/recipe.h"
@@ -105,6 +107,23 @@ TEST_F(CookedSounds, EachIs16BitMonoAt22050AndLastsWithinItsFrames) {
         // Not cut to nothing: the click lasts a few frames, a word a good part of a second.
         EXPECT_GE(audio.seconds(), sound.name == "snd_button" ? 0.03 : 0.25);
     }
+}
+
+// The start-up check refuses a sound file larger than this bound: the longest recording the
+// sound list allows, as the cooker writes it, lies within it.
+TEST(SoundFiles, TheLongestTheCookerWritesIsWithinTheStartUpBound) {
+    const std::vector<rt::Sound> sounds = rooms::sound_list();
+    const auto longest = std::max_element(sounds.begin(), sounds.end(),
+                                          [](auto& a, auto& b) { return a.frames < b.frames; });
+    cook::Audio audio{rt::sound_rate, {}};
+    audio.samples.assign(
+        static_cast<std::size_t>(longest->frames) * rt::sound_rate / rt::Game::frames_per_second,
+        0.5f);
+    const fs::path file = fs::path(testing::TempDir()) / "longest_sound.wav";
+    cook::write_wav(file, audio);
+    EXPECT_LE(audio.seconds() * rt::Game::frames_per_second, longest->frames);
+    EXPECT_LE(fs::file_size(file), rt::largest_sound_file(sounds));
+    fs::remove(file);
 }
 
 TEST_F(CookedSounds, EachIsLoudButNotClipped) {

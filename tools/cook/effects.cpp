@@ -25,15 +25,15 @@ struct Chirp {
 };
 
 Audio chirp(const Chirp& c) {
-    Audio audio{cooked_rate, {}};
-    const auto count = static_cast<std::size_t>(c.seconds * cooked_rate);
+    Audio audio{rt::sound_rate, {}};
+    const auto count = static_cast<std::size_t>(c.seconds * rt::sound_rate);
     audio.samples.resize(count);
     double phase = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const double t = static_cast<double>(i) / cooked_rate;
+        const double t = static_cast<double>(i) / rt::sound_rate;
         // An exponential glide sounds even to the ear, unlike a linear one.
         const double hz = c.start_hz * std::pow(c.end_hz / c.start_hz, t / c.seconds);
-        phase += 2 * std::numbers::pi * hz / cooked_rate;
+        phase += 2 * std::numbers::pi * hz / rt::sound_rate;
         const double envelope =
             std::min(1.0, t / c.attack_seconds) * std::exp(-t / c.decay_seconds);
         audio.samples[i] = static_cast<float>(0.5 * envelope * std::sin(phase));
@@ -85,7 +85,7 @@ Audio pop() {
     Audio audio = chirp({0.140, 240, 70, 0.001, 0.030});
     std::minstd_rand noise(1);
     for (std::size_t i = 0; i < audio.samples.size(); ++i) {
-        const double t = static_cast<double>(i) / cooked_rate;
+        const double t = static_cast<double>(i) / rt::sound_rate;
         audio.samples[i] += static_cast<float>(0.7 * std::exp(-t / 0.012)) * white(noise);
     }
     return audio;

@@ -212,15 +212,15 @@ void fade_edges(Audio& audio) {
 Audio shape_recording(const std::vector<Audio>& phrases) {
     std::vector<Audio> said;
     // Every phrase's words back to back: one gain for them all keeps them one voice.
-    Audio words{cooked_rate, {}};
+    Audio words{rt::sound_rate, {}};
     for (const Audio& raw : phrases) {
-        said.push_back(trim_silence(resample(raw, cooked_rate)));
+        said.push_back(trim_silence(resample(raw, rt::sound_rate)));
         words.samples.insert(words.samples.end(), said.back().samples.begin(),
                              said.back().samples.end());
     }
     const double gain = loudness_gain(words);
-    const auto breath = static_cast<std::size_t>(std::lround(breath_seconds * cooked_rate));
-    Audio out{cooked_rate, {}};
+    const auto breath = static_cast<std::size_t>(std::lround(breath_seconds * rt::sound_rate));
+    Audio out{rt::sound_rate, {}};
     for (Audio& phrase : said) {
         if (phrase.samples.empty()) continue;
         if (!out.samples.empty()) out.samples.resize(out.samples.size() + breath, 0.0f);

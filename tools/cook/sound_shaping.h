@@ -2,12 +2,11 @@
 
 #include <cstddef>
 
+#include "runtime/assets.h"
 #include "tools/cook/wav.h"
 
 namespace cook {
 
-// Every cooked sound is mono at this rate.
-inline constexpr int cooked_rate = 22050;
 // The loudest sample of a shaped sound lies at this level (dBFS), below full scale so
 // that nothing clips on the way to the speaker.
 inline constexpr double peak_cap_db = -1.0;
