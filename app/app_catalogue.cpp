@@ -15,7 +15,8 @@ rt::Catalogue app_catalogue() {
     for_each_part([&](auto part) {
         for (rt::ObjectType& t : part.types()) types.push_back(std::move(t));
     });
-    rt::Catalogue catalogue{room_list(problems),
+    std::vector<rt::RoomDef> rooms = room_list(types, problems);
+    rt::Catalogue catalogue{std::move(rooms),
                             place_items(std::move(types), object_runs(), problems), sound_list(),
                             picture_list()};
     if (!problems.empty()) {

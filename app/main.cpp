@@ -1,6 +1,7 @@
 // little-numbers: the app in a window, on the SDL platform.
 #include <chrono>
 #include <exception>
+#include <future>
 #include <iostream>
 
 #include "app/app_catalogue.h"
@@ -16,13 +17,16 @@ int run() {
     rt::Catalogue catalogue = rooms::app_catalogue();
     const std::filesystem::path assets = rt::asset_dir();
     rt::DesktopSystem log;
+    // Found while the files are looked at.
+    std::future<std::vector<rt::Picture>> first_pictures =
+        std::async(std::launch::async, [&catalogue] { return rt::first_room_pictures(catalogue); });
     std::optional<rt::Manifest> manifest = rt::asset_files_ready(catalogue, assets, log);
     if (!manifest) {
         return 1;
     }
     rt::SdlPlatform platform({.assets = assets,
                               .manifest = std::move(manifest),
-                              .first_pictures = rt::first_room_pictures(catalogue)});
+                              .first_pictures = first_pictures.get()});
     const auto seed = static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
     rt::Game game(std::move(catalogue), platform, seed);

@@ -4,42 +4,23 @@
 #include <map>
 #include <optional>
 
-#include "kit/numbering.h"
-#include "quizzes/picture/quiz_tables.h"
+#include "app/activity_table.h"
 #include "runtime/assets.h"
 #include "runtime/object_type.h"
 
 namespace rooms {
 
-std::vector<std::string> numbered(const std::string& prefix, int from, int to, bool two_digits) {
-    std::vector<std::string> names;
-    for (int n = from; n <= to; ++n) {
-        names.push_back(prefix + (two_digits ? rooms::two_digits(n) : std::to_string(n)));
-    }
-    return names;
-}
-
-std::vector<std::string> lettered(const std::string& prefix, char from, char to) {
-    std::vector<std::string> names;
-    for (char c = from; c <= to; ++c) names.push_back(prefix + c);
-    return names;
-}
-
-// The places that the quizzes and the balloon game pick their types from. The quizzes' runs
-// hold their wrong cards in item order and their question pools: every question but the
-// last one's, whose right card leads back to the quiz's first room.
+// The runs that the parts pin their types to.
 const std::vector<PinnedRun>& object_runs() {
-    static const std::vector<PinnedRun> runs{
-        pinned(194, wrong_cards(quizzes::number_quiz()), "the number quiz's wrong cards"),
-        pinned(294, question_pool(quizzes::number_quiz()), "the number quiz's questions"),
-        pinned(906, numbered("obj_balloon_numbers_", 1, 100, true), "the number balloons"),
-        pinned(1447, wrong_cards(quizzes::alphabet_quiz()), "the alphabet quiz's wrong cards"),
-        pinned(1473, question_pool(quizzes::alphabet_quiz()), "the alphabet quiz's questions"),
-        pinned(1926, wrong_cards(quizzes::fruit_vegetable_quiz()),
-               "the fruit and vegetable quiz's wrong cards"),
-        pinned(1959, question_pool(quizzes::fruit_vegetable_quiz()),
-               "the fruit and vegetable quiz's questions"),
-    };
+    static const std::vector<PinnedRun> runs = [] {
+        std::vector<PinnedRun> all;
+        for_each_part([&all](auto part) {
+            if constexpr (requires { part.object_runs(); }) {
+                for (PinnedRun& run : part.object_runs()) all.push_back(std::move(run));
+            }
+        });
+        return all;
+    }();
     return runs;
 }
 

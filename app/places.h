@@ -7,13 +7,9 @@
 
 namespace rooms {
 
-// The object list's pinned runs (the sound list's are the kit's sound_runs()).
+// The object list's pinned runs, each part's that picks its types by place (the sound
+// list's are the kit's sound_runs()).
 const std::vector<PinnedRun>& object_runs();
-
-// Names "prefix" + n for n from `from` to `to`, with two digits below 10 when `two_digits`.
-std::vector<std::string> numbered(const std::string& prefix, int from, int to, bool two_digits);
-// Names "prefix" + c for every letter c from `from` to `to`.
-std::vector<std::string> lettered(const std::string& prefix, char from, char to);
 
 // Puts every item at its place: the pinned items at their runs' places, every other item,
 // in the order given, into the first free place. A place that no item takes (a reserved

@@ -1,10 +1,12 @@
 #include "app/room_list.h"
 
+#include <algorithm>
 #include <map>
 
 #include "app/activity_table.h"
-#include "kit/menu_table.h"
-#include "kit/room_kit.h"
+#include "kit/room_layout.h"
+#include "shell/menu_table.h"
+#include "shell/shell_names.h"
 
 namespace rooms {
 
@@ -12,30 +14,37 @@ namespace {
 
 rt::RoomDef stand_in(const shell::MenuEntry& entry) {
     return {.name = entry.opens,
-            .placements = {{.type = "hide_banner"},
-                           {.type = "obj_picture",
+            .placements = {{.type = hide_banner},
+                           {.type = obj_picture,
                             .x = centre_x,
                             .y = centre_y,
                             .frame = entry.box - 1,
                             .picture = "spr_box_" + entry.menu},
-                           way_back(entry.opens)}};
+                           entry.way_back}};
 }
 
-bool is_entry(const std::string& room) {
-    for (const shell::MenuEntry& e : shell::menu_table()) {
-        if (e.opens == room) return true;
-    }
-    return false;
+// Whether a type placed in the room makes the way back itself, at run time.
+bool makes(const rt::RoomDef& room, const std::string& way_back,
+           const std::map<std::string, const rt::ObjectType*>& types) {
+    return std::any_of(room.placements.begin(), room.placements.end(), [&](const auto& p) {
+        const auto type = types.find(p.type);
+        if (type == types.end()) return false;
+        const std::vector<std::string>& made = type->second->creates;
+        return std::find(made.begin(), made.end(), way_back) != made.end();
+    });
 }
 
 }  // namespace
 
-std::vector<rt::RoomDef> room_list(std::vector<std::string>& problems) {
+std::vector<rt::RoomDef> room_list(const std::vector<rt::ObjectType>& types,
+                                   std::vector<std::string>& problems) {
+    std::map<std::string, const rt::ObjectType*> by_name;
+    for (const rt::ObjectType& t : types) by_name.emplace(t.name, &t);
     std::vector<rt::RoomDef> rooms;
     std::vector<rt::RoomDef> activities;
     for_each_part([&](auto part) {
         for (rt::RoomDef& room : part.rooms()) {
-            (shell::menu_boxes(room.name) > 0 || room.name == "rm_title" ? rooms : activities)
+            (shell::menu_boxes(room.name) > 0 || room.name == shell::rm_title ? rooms : activities)
                 .push_back(std::move(room));
         }
     });
@@ -43,7 +52,7 @@ std::vector<rt::RoomDef> room_list(std::vector<std::string>& problems) {
     std::map<std::string, std::vector<rt::RoomDef>> chains;
     std::vector<rt::RoomDef>* chain = nullptr;
     for (rt::RoomDef& room : activities) {
-        if (is_entry(room.name)) {
+        if (shell::menu_entry(room.name) != nullptr) {
             chain = &chains[room.name];
         } else if (chain == nullptr) {
             problems.push_back("no menu box leads to room " + room.name);
@@ -58,7 +67,12 @@ std::vector<rt::RoomDef> room_list(std::vector<std::string>& problems) {
             rooms.push_back(stand_in(entry));
             continue;
         }
-        for (rt::RoomDef& room : found->second) rooms.push_back(std::move(room));
+        for (rt::RoomDef& room : found->second) {
+            if (!makes(room, entry.way_back.type, by_name)) {
+                room.placements.push_back(entry.way_back);
+            }
+            rooms.push_back(std::move(room));
+        }
     }
     return rooms;
 }

@@ -65,13 +65,16 @@ const std::vector<Activity>& activities() {
 }
 
 // The colour learning room of a colour: its colour picture above its name; purple, which
-// has no colour picture, shows its colour example instead.
+// has no colour picture, has its colour example there showing the purple paint.
 rt::Placement colour_picture(const CardMember& name) {
-    for (const auto* set : {&colour_pictures(), &colour_examples()}) {
-        for (const CardMember& picture : *set) {
-            if (picture.sound == name.sound) {
-                return at(picture.name, centre_x, picture_y);
-            }
+    for (const CardMember& picture : colour_pictures()) {
+        if (picture.sound == name.sound) return at(picture.name, centre_x, picture_y);
+    }
+    for (const CardMember& example : colour_examples()) {
+        if (example.sound == name.sound) {
+            rt::Placement placement = at(example.name, centre_x, picture_y);
+            placement.picture = purple_paint().name;
+            return placement;
         }
     }
     return at(name.name, centre_x, picture_y);

@@ -1,6 +1,8 @@
 #include "cards/counting_things.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <string_view>
 
@@ -47,11 +49,24 @@ const std::vector<CountThing>& counting_things() {
     return things;
 }
 
+CountGrid count_grid(int n) {
+    const int columns = std::min(n, 5);
+    const int rows = (n + 4) / 5;
+    const double left = n < 10 ? count_side_left_of_one_digit : count_side_left_of_two_digits;
+    const double width = count_side_right - left;
+    const double height = count_side_height - (rows > 2 ? count_ten_gap : 0);
+    return {columns, rows, std::min(width / columns, height / rows), (left + count_side_right) / 2};
+}
+
 std::vector<rt::Picture> counting_pictures() {
+    // Each thing fills its cell but for a gap of a twenty-fifth on each side.
+    constexpr double thing_of_cell = 0.96;
     std::vector<rt::Picture> out;
-    for (const CountThing& t : counting_things()) {
-        out.push_back({t.picture, count_thing_size, count_thing_size, count_thing_size / 2.0,
-                       count_thing_size / 2.0, 1, t.art});
+    for (std::size_t i = 0; i < counting_things().size(); ++i) {
+        const CountThing& t = counting_things()[i];
+        const auto size =
+            static_cast<int>(std::lround(thing_of_cell * count_grid(static_cast<int>(i) + 1).cell));
+        out.push_back({t.picture, size, size, size / 2.0, size / 2.0, 1, t.art});
     }
     return out;
 }

@@ -59,19 +59,15 @@ void add_numeral(rt::RoomDef& room, int n, const char* digits, double width, dou
 // the right, in rows of five, the first ten apart from the next; clear of the paging buttons.
 constexpr double counting_numeral_x = 560;
 constexpr double counting_numeral_scale = 0.8;
-constexpr double count_grid_x = 1310;
-constexpr double count_pitch = 150;
-constexpr double count_ten_gap = 30;
 
 void add_things_to_count(rt::RoomDef& room, int n) {
     const std::string& thing = counting_things()[static_cast<std::size_t>(n - 1)].picture;
-    const int rows = (n + 4) / 5;
-    const double height = (rows - 1) * count_pitch + (rows > 2 ? count_ten_gap : 0);
+    const CountGrid grid = count_grid(n);
+    const double height = (grid.rows - 1) * grid.cell + (grid.rows > 2 ? count_ten_gap : 0);
     for (int k = 0; k < n; ++k) {
-        const int row = k / 5;
-        const double x = count_grid_x + (k % 5 - 2) * count_pitch;
-        const double y =
-            numeral_y - height / 2 + row * count_pitch + (row >= 2 ? count_ten_gap : 0);
+        const int row = k / grid.columns;
+        const double x = grid.centre_x + (k % grid.columns - (grid.columns - 1) / 2.0) * grid.cell;
+        const double y = numeral_y - height / 2 + row * grid.cell + (row >= 2 ? count_ten_gap : 0);
         room.placements.push_back(picture(thing, x, y, 0));
     }
 }

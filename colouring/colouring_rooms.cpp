@@ -6,26 +6,24 @@ namespace colouring {
 
 // One room per page, each with its pad (which makes the tool buttons), its outline, the
 // page buttons (none back from the first page, none on from the last, so that paging never
-// leads out of the pages) and the back button to the main menu in the top left corner,
-// above the tools.
+// leads out of the pages); the app adds the back button to the main menu in the top left
+// corner, above the tools.
 std::vector<rt::RoomDef> ColouringParts::rooms() {
     const std::vector<ColouringPage>& pages = colouring_pages();
-    const std::string entry = rooms::numbered_room("rm_coloring_", 0);
     std::vector<rt::RoomDef> out;
     for (std::size_t i = 0; i < pages.size(); ++i) {
         rt::RoomDef room{.name = rooms::numbered_room("rm_coloring_", static_cast<int>(i)),
-                         .placements = {{.type = "hide_banner"},
+                         .placements = {{.type = rooms::hide_banner},
                                         {.type = "obj_notepad"},
                                         rooms::at(pages[i].outline, outline_x, outline_y)}};
         if (i > 0) {
             room.placements.push_back(
-                rooms::at("obj_coloring_previous_btn", previous_page_x, page_button_y));
+                rooms::at(rooms::colouring_pager.previous, previous_page_x, page_button_y));
         }
         if (i + 1 < pages.size()) {
             room.placements.push_back(
-                rooms::at("obj_coloring_next_btn", next_page_x, page_button_y));
+                rooms::at(rooms::colouring_pager.next, next_page_x, page_button_y));
         }
-        room.placements.push_back(rooms::way_back(entry));
         out.push_back(std::move(room));
     }
     return out;

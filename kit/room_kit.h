@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "kit/room_layout.h"
@@ -18,20 +17,15 @@ struct Pager {
 inline constexpr Pager numbers_pager{"obj_numbers_previous_btn", "obj_numbers_next_btn"};
 inline constexpr Pager spelling_pager{"obj_num_spell_previous", "obj_num_spell_next"};
 inline constexpr Pager shapes_pager{"obj_shapes_learn_previous", "obj_shapes_learn_next"};
+inline constexpr Pager colouring_pager{"obj_coloring_previous_btn", "obj_coloring_next_btn"};
 
 // The paging buttons of room `index` of a chain of `count` rooms: none back from the first
 // room, none on from the last, so that paging never leads out of the chain.
 void add_pager(rt::RoomDef& room, const Pager& pager, int index, int count);
 
-// The way back from an activity to its menu: by its entry room where that is special (the
-// tracing rooms, transport), else by the menu whose box opens it.
-rt::Placement way_back(std::string_view entry);
-// Every type that serves as a way back.
-std::vector<std::string> way_back_types();
-
 // A paged chain of rooms: each room starts with the banner hidden and the backdrop (if any),
-// then holds what `content` places for room `index`, then the pager, then the way back of
-// the chain's entry room (its first room).
+// then holds what `content` places for room `index`, then the pager. The way back to the
+// menu comes last, from the menu box that opens the chain's first room.
 struct Chain {
     int count;
     std::function<std::string(int index)> room_name;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "kit/shared_names.h"
 #include "runtime/room.h"
 
 namespace rooms {
@@ -29,7 +30,7 @@ inline rt::Placement at(const std::string& type, double x, double y) {
 // A picture that only shows itself (room content of type obj_picture).
 inline rt::Placement picture(const std::string& name, double x, double y, double depth,
                              int frame = 0) {
-    return {.type = "obj_picture", .x = x, .y = y, .depth = depth, .frame = frame, .picture = name};
+    return {.type = obj_picture, .x = x, .y = y, .depth = depth, .frame = frame, .picture = name};
 }
 
 inline rt::Placement backdrop(const std::string& name) {
@@ -65,5 +66,21 @@ inline const char* letter_colour(int index) {
 inline const char* letter_ink(int index) {
     return letter_colours[static_cast<std::size_t>(index) % letter_colours.size()].ink;
 }
+
+// A text of a set of cards in Andika Bold, at the size at which the set's widest text fits
+// its box, so that every card of the set shows its text at one size.
+inline std::string sized_text(const std::string& widest, const std::string& text,
+                              const std::string& colour) {
+    return "sized:" + widest + ":" + text + ":" + colour;
+}
+
+// The widest texts of the sets of cards in Andika Bold: of the letters in both cases, the
+// capitals and the small letters, and of the numbers up to 10, 99 and 100.
+inline constexpr const char* widest_letter_pair = "Ww";
+inline constexpr const char* widest_capital = "W";
+inline constexpr const char* widest_small_letter = "m";
+inline constexpr const char* widest_number_to_10 = "10";
+inline constexpr const char* widest_number_to_99 = "94";
+inline constexpr const char* widest_number_to_100 = "100";
 
 }  // namespace rooms

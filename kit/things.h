@@ -40,7 +40,7 @@ inline constexpr Thing honeydew{"snd_honeydew", "honeydew", "emoji:1f348"};
 inline constexpr Thing jackfruit{"snd_jack_fruit", "jackfruit", "draw:thing_jackfruit"};
 inline constexpr Thing kiwi{"snd_kiwi", "kiwi", "emoji:1f95d"};
 inline constexpr Thing mango{"snd_mango", "mango", "emoji:1f96d"};
-inline constexpr Thing nectarine{"snd_nectarine", "nectarine", "emoji:1f351"};
+inline constexpr Thing nectarine{"snd_nectarine", "nectarine", "draw:nectarine:C62828:FFB300"};
 inline constexpr Thing orange_fruit{"snd_orange", "orange", "emoji:1f34a", &orange};
 inline constexpr Thing papaya{"snd_papaya", "papaya", "draw:papaya:FF8A3D:8BC34A"};
 inline constexpr Thing pear{"snd_pear", "pear", "emoji:1f350"};
@@ -83,11 +83,13 @@ inline constexpr Thing red_chilli{"snd_Red_chilli", "red chilli", "emoji:1f336"}
 inline constexpr Thing tomato{"snd_tomato", "tomato", "emoji:1f345", &red};
 inline constexpr Thing vanilla{"snd_vanilla_beans", "vanilla beans", "draw:thing_vanilla", nullptr, "vanilla"};
 inline constexpr Thing yam{"snd_yam", "yam", "emoji:1f360"};
-inline constexpr Thing zucchini{"snd_zucchini", "zucchini", "draw:zucchini:2E6B2A:9E9D24"};
+inline constexpr Thing zucchini{"snd_zucchini", "zucchini", "draw:zucchini:1F4A1F:8F9A3A"};
 
 // Birds.
 inline constexpr Thing crow{"snd_crow", "crow", "draw:crow:263238:37474F:3A3F42", &black};
 inline constexpr Thing dove{"snd_dove", "dove", "emoji:1f54a", &white};
+// The artwork's dove is light grey; this one is painted white.
+inline constexpr Thing white_dove{"snd_dove", "dove", "emoji:1f54a:E0E0E0=FFFFFF:B0B0B0=CFD8DC", &white};
 inline constexpr Thing eagle{"snd_eagle", "eagle", "emoji:1f985"};
 inline constexpr Thing flamingo{nullptr, "flamingo", "emoji:1f9a9", &pink};
 inline constexpr Thing ostrich{"snd_ostrich", "ostrich", "draw:ostrich:4E342E:D7A98C"};
@@ -139,7 +141,9 @@ inline constexpr Thing octopus{"snd_Octopus", "octopus", "emoji:1f419"};
 inline constexpr Thing penguin{"snd_Penguin", "penguin", "emoji:1f427"};
 inline constexpr Thing seahorse{"snd_Seahorse", "seahorse", "draw:seahorse:FFA726:FFE0B2"};
 inline constexpr Thing shark{"snd_Shark", "shark", "emoji:1f988", &grey};
-inline constexpr Thing spouting_whale{"snd_Whale", "whale", "emoji:1f433", &blue};
+// The artwork's spouting whale is grey-teal; this one is painted plainly blue, its belly pale
+// blue.
+inline constexpr Thing blue_whale{"snd_Whale", "whale", "emoji:1f433:6BA4AE=1E88E5:A4CED5=90CAF9:D9EBF3=E3F2FD", &blue};
 inline constexpr Thing starfish{"snd_Starfish", "starfish", "draw:starfish:FF7043:FFCCBC"};
 inline constexpr Thing tropical_fish{"snd_fish", "fish", "emoji:1f420"};
 inline constexpr Thing whale{"snd_Whale", "whale", "emoji:1f40b"};
@@ -223,8 +227,8 @@ inline constexpr Thing xylophone{"snd_xylophone", "xylophone", "draw:thing_xylop
 
 // The thing that shows each colour, one of each.
 inline constexpr std::array<const Thing*, 11> colour_examples{
-    &apple,  &spouting_whale, &banana,    &frog,  &orange_fruit, &flamingo,
-    &grapes, &bear,           &black_cat, &sheep, &elephant};
+    &apple,  &blue_whale, &banana,    &frog,  &orange_fruit, &flamingo,
+    &grapes, &bear,       &black_cat, &sheep, &elephant};
 
 // The thing that shows the colour; nullptr for none.
 inline const Thing* example_of(const Colour& colour) {

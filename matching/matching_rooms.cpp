@@ -13,10 +13,10 @@ namespace {
 std::vector<rt::RoomDef> number_matching_rooms() {
     std::vector<rt::RoomDef> out;
     for (const MatchingRow& row : matching_table()) {
-        out.push_back(
-            {.name = row.room,
-             .placements = {rooms::at("hide_banner", 0, 0), rooms::backdrop("spr_bg_numbers"),
-                            rooms::at("obj_matching_controll", 0, 0)}});
+        out.push_back({.name = row.room,
+                       .placements = {{.type = rooms::hide_banner},
+                                      rooms::backdrop("spr_bg_numbers"),
+                                      rooms::at("obj_matching_controll", 0, 0)}});
     }
     return out;
 }

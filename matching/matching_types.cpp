@@ -1,6 +1,7 @@
 #include "kit/append.h"
 #include "kit/picture_object.h"
 #include "kit/room_jump.h"
+#include "kit/shared_names.h"
 #include "matching/draggable.h"
 #include "matching/matching_controller.h"
 #include "matching/number_slot.h"
@@ -28,7 +29,7 @@ std::vector<rt::ObjectType> drag_types(const std::vector<DragMember>& members, d
 
 // What the controller creates in every room: the close button and the panels.
 std::vector<std::string> always_made() {
-    std::vector<std::string> names{"obj_Numbers_close"};
+    std::vector<std::string> names{rooms::obj_Numbers_close};
     for (const PanelMember& panel : panels()) names.push_back(panel.name);
     return names;
 }

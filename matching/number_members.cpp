@@ -1,6 +1,7 @@
 #include <string>
 
 #include "kit/numbering.h"
+#include "kit/room_layout.h"
 #include "kit/things.h"
 #include "matching/number_matching.h"
 
@@ -34,7 +35,7 @@ std::string number_on(int n, int width, int height, int left, int top, const std
     const int w = width * 8 / 10;
     const int h = height * 3 / 4;
     return area(left + (width - w) / 2, top + (height - h) / 2, w, h) +
-           "bold:" + std::to_string(n) + ":" + colour;
+           rooms::sized_text(rooms::widest_number_to_99, std::to_string(n), colour);
 }
 
 std::string card_recipe(int n) {

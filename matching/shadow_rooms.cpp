@@ -38,7 +38,7 @@ std::vector<rt::RoomDef> shadow_rooms() {
         const ShadowChain& chain = shadow_chains()[k];
         rt::RoomDef room{
             .name = "rm_shapes_shadow_0" + std::to_string(k + 1),
-            .placements = {rooms::at("hide_banner", 0, 0), rooms::backdrop("spr_bg_shapes")}};
+            .placements = {{.type = rooms::hide_banner}, rooms::backdrop("spr_bg_shapes")}};
         for (std::size_t s = 0; s < chain.size(); ++s) {
             const Place& p = places[corners[k][s]];
             rt::Placement shadow = rooms::at(shadow_name(chain[s].shape), p.x, p.y);
@@ -47,7 +47,6 @@ std::vector<rt::RoomDef> shadow_rooms() {
         }
         room.placements.push_back(
             rooms::at(piece_name(chain[0].shape), next_piece_x, next_piece_y));
-        room.placements.push_back(rooms::way_back("rm_shapes_shadow_01"));
         out.push_back(std::move(room));
     }
     return out;

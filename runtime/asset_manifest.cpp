@@ -1,7 +1,11 @@
 #include "runtime/asset_manifest.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <sstream>
+
+#include "runtime/game.h"
 
 namespace rt {
 
@@ -35,8 +39,40 @@ const CookedFile* cooked_file(const Manifest* manifest, const std::string& path)
 }
 
 namespace {
-constexpr const char* heading = "# cooked files: size in bytes, FNV-1a 64 checksum, path";
+
+constexpr std::string_view heading = "# cooked files: size in bytes, FNV-1a 64 checksum, path";
+
+// A line of the manifest but its path: the size, a space, the checksum, a space, and the
+// line's end after the path.
+constexpr std::uint64_t longest_line_but_path =
+    std::numeric_limits<std::uint64_t>::digits10 + 1 + 1 + 16 + 1 + 1;
+
 }  // namespace
+
+std::uint64_t largest_sound_file(const std::vector<Sound>& sounds) {
+    int longest = 0;
+    for (const Sound& sound : sounds) {
+        longest = std::max(longest, sound.frames);
+    }
+    constexpr std::uint64_t fps = Game::frames_per_second;
+    const std::uint64_t samples = (std::uint64_t(longest) * sound_rate + fps - 1) / fps;
+    constexpr std::uint64_t bytes_per_sample = 2;
+    return samples * bytes_per_sample + 4096;
+}
+
+std::uint64_t largest_manifest(const std::vector<Picture>& pictures,
+                               const std::vector<Sound>& sounds) {
+    std::uint64_t bytes = heading.size() + 1;
+    for (const Picture& picture : pictures) {
+        for (int k = 0; k < picture.frames; ++k) {
+            bytes += longest_line_but_path + picture_path(picture, k).size();
+        }
+    }
+    for (const Sound& sound : sounds) {
+        bytes += longest_line_but_path + sound_path(sound).size();
+    }
+    return bytes;
+}
 
 std::string manifest_text(const Manifest& manifest) {
     std::string text = std::string(heading) + "\n";

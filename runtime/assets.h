@@ -33,6 +33,9 @@ inline int texture_height(const Picture& picture) {
     return static_cast<int>(picture.height * picture.texture_scale + 0.5);
 }
 
+// Every cooked sound is 16-bit mono, at this many samples a second.
+inline constexpr int sound_rate = 22050;
+
 // One entry of the sound list. `frames` is the longest the recording may last: the cooker
 // fails when a recording is longer, and the headless platform lets the sound play for
 // exactly that long.

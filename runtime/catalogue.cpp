@@ -1,16 +1,20 @@
 #include "runtime/catalogue.h"
 
-#include <set>
+#include <string_view>
+#include <unordered_set>
 
 #include "runtime/room_pictures.h"
 
 namespace rt {
 
 namespace {
+// The names of the list's items (views of the list's own strings), hashed: the check looks
+// up tens of thousands of names at every start.
 template <class T>
-std::set<std::string> names_of(const std::vector<T>& items, const std::string& what,
-                               std::vector<std::string>& problems) {
-    std::set<std::string> names;
+std::unordered_set<std::string_view> names_of(const std::vector<T>& items, const std::string& what,
+                                              std::vector<std::string>& problems) {
+    std::unordered_set<std::string_view> names;
+    names.reserve(items.size());
     for (const T& item : items) {
         if (!item.name.empty() && !names.insert(item.name).second) {
             problems.push_back(what + " listed twice: " + item.name);

@@ -16,12 +16,24 @@ void Random::reseed_from_clock(std::int64_t micros) {
     engine_.seed(mix(base_ ^ mix(static_cast<std::uint64_t>(micros)) ^ mix(reseeds_ << 1 | 1)));
 }
 
+std::uint64_t product_high(std::uint64_t a, std::uint64_t b) {
+    const std::uint64_t a_low = a & 0xffffffffU;
+    const std::uint64_t a_high = a >> 32;
+    const std::uint64_t b_low = b & 0xffffffffU;
+    const std::uint64_t b_high = b >> 32;
+    const std::uint64_t high_low = a_high * b_low;
+    // At most 2 * (2^32 - 1) + (2^32 - 1)^2 = 2^64 - 1: no carry is lost.
+    const std::uint64_t middle = (a_low * b_low >> 32) + (high_low & 0xffffffffU) + a_low * b_high;
+    return a_high * b_high + (high_low >> 32) + (middle >> 32);
+}
+
 int Random::range(int low, int high) {
     if (high < low) {
         return low;
     }
-    std::uniform_int_distribution<int> dist(low, high);
-    return dist(engine_);
+    // At most 2^32 values; the pick is added to low in 64 bits, then fits an int again.
+    const auto span = static_cast<std::uint64_t>(std::int64_t{high} - low) + 1;
+    return static_cast<int>(low + static_cast<std::int64_t>(uniform_below(span, engine_)));
 }
 
 int Random::pick(std::span<const int> values) {

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kit/menu_table.h"
 #include "runtime/game.h"
 #include "shell/menu_box.h"
 #include "shell/menu_globals.h"
+#include "shell/menu_table.h"
+#include "shell/shell_names.h"
 
 namespace shell {
 
@@ -22,7 +23,7 @@ void Carousel::on_create() {
     const double h = game().room_height();
     for (int f = 1; f <= boxes_; ++f) {
         auto* box = static_cast<MenuBox*>(
-            game().create("obj_boxes", w / 2 + (f - 1) * 2 * spr_width_, h / 2, 0));
+            game().create(obj_boxes, w / 2 + (f - 1) * 2 * spr_width_, h / 2, 0));
         box->box = f;
     }
     g.selected = 0;
@@ -82,7 +83,7 @@ rt::Instance* Carousel::glide_target() const {
         // The finger moved left: the box nearest the three-quarter point comes in.
         towards = g.mouse_start > px ? 3 * w / 4 : w / 4;
     }
-    return game().nearest("obj_boxes", towards, h / 2);
+    return game().nearest(obj_boxes, towards, h / 2);
 }
 
 void Carousel::glide() {

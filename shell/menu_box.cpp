@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kit/menu_table.h"
+#include "kit/shared_names.h"
 #include "runtime/game.h"
 #include "shell/menu_globals.h"
+#include "shell/menu_table.h"
 
 namespace shell {
 
@@ -45,7 +46,7 @@ void MenuBox::on_release() {
         }
         return;
     }
-    game().play("snd_button", 0);
+    game().play(rooms::snd_button, 0);
     game().goto_room(menu_target(game().room_name(), box));
 }
 

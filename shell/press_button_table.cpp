@@ -1,4 +1,6 @@
+#include "kit/room_kit.h"
 #include "shell/press_button.h"
+#include "shell/shell_names.h"
 
 namespace shell {
 
@@ -13,19 +15,19 @@ ButtonAction go_to(const char* room) {
 
 const std::vector<PressMember>& press_members() {
     static const std::vector<PressMember> members{
-        {"obj_Numbers_close", "spr_close_btn", std::nullopt, go_to("rm_sub1")},
-        {"obj_alphabet_close", "spr_close_btn", std::nullopt, go_to("rm_sub2")},
-        {"obj_colors_close", "spr_close_btn", std::nullopt, go_to("rm_sub3")},
-        {"obj_shapes_close", "spr_close_btn", std::nullopt, go_to("rm_sub4")},
-        {"obj_FV_close", "spr_close_btn", std::nullopt, go_to("rm_sub5")},
-        {"obj_animals_close", "spr_close_btn", std::nullopt, go_to("rm_sub6")},
-        {"obj_transport_close", "spr_close_btn", std::nullopt, go_to("rm_main")},
-        {"obj_numbers_next_btn", "spr_next_btn", std::nullopt, next},
-        {"obj_numbers_previous_btn", "spr_previous_btn", std::nullopt, previous},
-        {"obj_num_spell_next", "spr_next_btn", std::nullopt, next},
-        {"obj_num_spell_previous", "spr_previous_btn", std::nullopt, previous},
-        {"obj_shapes_learn_next", "spr_next_btn", -1.0, next},
-        {"obj_shapes_learn_previous", "spr_previous_btn", -1.0, previous},
+        {rooms::obj_Numbers_close, "spr_close_btn", std::nullopt, go_to(rm_sub1)},
+        {rooms::obj_alphabet_close, "spr_close_btn", std::nullopt, go_to(rm_sub2)},
+        {rooms::obj_colors_close, "spr_close_btn", std::nullopt, go_to(rm_sub3)},
+        {rooms::obj_shapes_close, "spr_close_btn", std::nullopt, go_to(rm_sub4)},
+        {rooms::obj_FV_close, "spr_close_btn", std::nullopt, go_to(rm_sub5)},
+        {rooms::obj_animals_close, "spr_close_btn", std::nullopt, go_to(rm_sub6)},
+        {rooms::obj_transport_close, "spr_close_btn", std::nullopt, go_to(rm_main)},
+        {rooms::numbers_pager.next, "spr_next_btn", std::nullopt, next},
+        {rooms::numbers_pager.previous, "spr_previous_btn", std::nullopt, previous},
+        {rooms::spelling_pager.next, "spr_next_btn", std::nullopt, next},
+        {rooms::spelling_pager.previous, "spr_previous_btn", std::nullopt, previous},
+        {rooms::shapes_pager.next, "spr_next_btn", -1.0, next},
+        {rooms::shapes_pager.previous, "spr_previous_btn", -1.0, previous},
     };
     return members;
 }

@@ -1,24 +1,24 @@
 #include <array>
 #include <utility>
 
-#include "kit/menu_table.h"
 #include "kit/room_layout.h"
+#include "shell/menu_table.h"
 #include "shell/parts.h"
+#include "shell/shell_names.h"
 
 namespace shell {
 
 namespace {
-using rooms::back_button;
 using rooms::top_row_y;
 
 // The main menu's buttons along its top edge: rate and share on the left, more apps, no
 // ads and close the app on the right.
 constexpr std::array<std::pair<const char*, double>, 5> main_menu_buttons{{
-    {"obj_menu_rate_btn", 96},
-    {"obj_menu_share_btn", 256},
-    {"obj_more_apps_button", 1504},
-    {"obj_button_no_ads", 1664},
-    {"obj_menu_close_btn", 1824},
+    {obj_menu_rate_btn, 96},
+    {obj_menu_share_btn, 256},
+    {obj_more_apps_button, 1504},
+    {obj_button_no_ads, 1664},
+    {obj_menu_close_btn, 1824},
 }};
 }  // namespace
 
@@ -28,25 +28,25 @@ constexpr std::array<std::pair<const char*, double>, 5> main_menu_buttons{{
 std::vector<rt::RoomDef> Parts::rooms() {
     std::vector<rt::RoomDef> rooms;
     rooms.push_back(
-        {.name = "rm_title",
-         .placements = {{.type = "obj_picture", .x = 960, .y = 540, .picture = "spr_title"},
-                        {.type = "obj_save", .persistent = true},
-                        {.type = "admob", .persistent = true},
-                        {.type = "obj_title_next_room"}}});
+        {.name = rm_title,
+         .placements = {{.type = rooms::obj_picture, .x = 960, .y = 540, .picture = "spr_title"},
+                        {.type = obj_save, .persistent = true},
+                        {.type = admob, .persistent = true},
+                        {.type = obj_title_next_room}}});
     for (const MenuRoom& menu : menu_rooms()) {
         // The sky of the title behind the boxes, at the back of everything.
         const rt::Placement backdrop{
-            .type = "obj_picture", .depth = 1000, .picture = "spr_menu_backdrop"};
+            .type = rooms::obj_picture, .depth = 1000, .picture = "spr_menu_backdrop"};
         rt::RoomDef room{.name = menu.room,
-                         .placements = {backdrop, {.type = "obj_menu"}, {.type = "load_banner"}}};
-        if (menu.room == "rm_main") {
+                         .placements = {backdrop, {.type = obj_menu}, {.type = load_banner}}};
+        if (menu.room == rm_main) {
             room.placements.push_back({.type = "obj_settings"});  // the default brush again
             for (const auto& [type, x] : main_menu_buttons) {
                 room.placements.push_back({.type = type, .x = x, .y = top_row_y});
             }
         } else {
-            room.placements.push_back(back_button("obj_sub_menu_back_btn"));
-            room.placements.push_back({.type = "obj_show_int_ad"});
+            room.placements.push_back(menu_entry(menu.room)->way_back);
+            room.placements.push_back({.type = obj_show_int_ad});
         }
         rooms.push_back(std::move(room));
     }

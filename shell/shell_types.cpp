@@ -1,5 +1,5 @@
-#include "kit/menu_table.h"
 #include "kit/picture_object.h"
+#include "kit/shared_names.h"
 #include "runtime/family.h"
 #include "shell/ad_objects.h"
 #include "shell/carousel.h"
@@ -7,6 +7,7 @@
 #include "shell/parts.h"
 #include "shell/press_button.h"
 #include "shell/scroll_memory.h"
+#include "shell/shell_names.h"
 #include "shell/title_timer.h"
 #include "shell/wiggle_button.h"
 
@@ -14,16 +15,16 @@ namespace shell {
 
 std::vector<rt::ObjectType> Parts::types() {
     std::vector<rt::ObjectType> types{
-        rt::plain_type<TitleTimer>("obj_title_next_room", {.sounds = {"snd_hi_kids"}}),
-        rt::plain_type<Carousel>("obj_menu", {.creates = {"obj_boxes"}}),
-        rt::plain_type<MenuBox>("obj_boxes",
-                                {.sounds = {"snd_button"}, .draws = {"spr_box_{room}"}}),
-        rt::plain_type<ScrollMemory>("obj_save"),
-        rt::plain_type<AdMob>("admob"),
-        rt::plain_type<ShowInterstitial>("obj_show_int_ad"),
-        rt::plain_type<HideBanner>("hide_banner"),
-        rt::plain_type<LoadBanner>("load_banner"),
-        rt::plain_type<PictureObject>("obj_picture"),
+        rt::plain_type<TitleTimer>(obj_title_next_room, {.sounds = {snd_hi_kids}}),
+        rt::plain_type<Carousel>(obj_menu, {.creates = {obj_boxes}}),
+        rt::plain_type<MenuBox>(obj_boxes,
+                                {.sounds = {rooms::snd_button}, .draws = {"spr_box_{room}"}}),
+        rt::plain_type<ScrollMemory>(obj_save),
+        rt::plain_type<AdMob>(admob),
+        rt::plain_type<ShowInterstitial>(obj_show_int_ad),
+        rt::plain_type<HideBanner>(rooms::hide_banner),
+        rt::plain_type<LoadBanner>(load_banner),
+        rt::plain_type<PictureObject>(rooms::obj_picture),
     };
     for (auto& t : rt::family_types<PressButton>(press_members(), [](const PressMember& m) {
              return rt::ObjectType{.picture = m.picture, .depth = m.depth};

@@ -1,13 +1,14 @@
 #include "shell/title_timer.h"
 
 #include "runtime/game.h"
+#include "shell/shell_names.h"
 
 namespace shell {
 
 void TitleTimer::on_countdown(int index) {
     if (index == 0) {
         game().goto_next_room();
-        game().play("snd_hi_kids", 0);
+        game().play(snd_hi_kids, 0);
     }
 }
 

@@ -1,3 +1,5 @@
+#include "kit/room_kit.h"
+#include "shell/shell_names.h"
 #include "shell/wiggle_button.h"
 
 namespace shell {
@@ -14,21 +16,22 @@ ButtonAction store(const char* page) {
 
 const std::vector<WiggleMember>& wiggle_members() {
     static const std::vector<WiggleMember> members{
-        {"obj_menu_rate_btn", "spr_rate_btn", std::nullopt, "snd_button", store("app")},
-        {"obj_menu_share_btn", "spr_share_btn", std::nullopt, "snd_button", {Kind::share_app}},
-        {"obj_menu_close_btn", "spr_exit_btn", std::nullopt, "snd_good_bye", {Kind::end_app}},
-        {"obj_sub_menu_back_btn", "spr_back_btn", -50.0, "snd_button", go_to("rm_main")},
-        {"obj_more_apps_button", "spr_more_apps_btn", std::nullopt, "snd_button",
+        {obj_menu_rate_btn, "spr_rate_btn", std::nullopt, rooms::snd_button, store("app")},
+        {obj_menu_share_btn, "spr_share_btn", std::nullopt, rooms::snd_button, {Kind::share_app}},
+        {obj_menu_close_btn, "spr_exit_btn", std::nullopt, snd_good_bye, {Kind::end_app}},
+        {rooms::obj_sub_menu_back_btn, "spr_back_btn", -50.0, rooms::snd_button, go_to(rm_main)},
+        {obj_more_apps_button, "spr_more_apps_btn", std::nullopt, rooms::snd_button,
          store("more_apps")},
-        {"obj_button_no_ads", "spr_no_ads_btn", std::nullopt, "snd_button", store("no_ads")},
-        {"obj_coloring_next_btn", "spr_next_btn", -50.0, "snd_button", {Kind::next_room}},
-        {"obj_coloring_previous_btn",
+        {obj_button_no_ads, "spr_no_ads_btn", std::nullopt, rooms::snd_button, store("no_ads")},
+        {rooms::colouring_pager.next, "spr_next_btn", -50.0, rooms::snd_button, {Kind::next_room}},
+        {rooms::colouring_pager.previous,
          "spr_previous_btn",
          -50.0,
-         "snd_button",
+         rooms::snd_button,
          {Kind::previous_room}},
-        {"obj_numbers_tracing_back", "spr_back_btn", -50.0, "snd_button", go_to("rm_sub1")},
-        {"obj_alphabet_tracing_back", "spr_back_btn", -50.0, "snd_button", go_to("rm_sub2")},
+        {rooms::obj_numbers_tracing_back, "spr_back_btn", -50.0, rooms::snd_button, go_to(rm_sub1)},
+        {rooms::obj_alphabet_tracing_back, "spr_back_btn", -50.0, rooms::snd_button,
+         go_to(rm_sub2)},
     };
     return members;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, checks the code's format, then builds and runs every test twice: in
 # the release build (with the cooked assets) and in a debug build under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer; between the two, compares replay built against libc++ with the
+# release build's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup-debian.sh
@@ -15,6 +16,8 @@ bash tools/check-layers.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
+# A seed gives the same session against libc++ as against libstdc++.
+bash tools/compare-stdlibs.sh "$jobs"
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"

@@ -250,23 +250,52 @@ void beast_face(const Frame& f, const Unit& u, const Beast& b, Studio& studio) {
              {u.x(b.head.x), u.y(b.head.y), u.s(b.head.width), u.s(b.head.height)});
 }
 
-// A lion: a golden body, a tail ending in a dark tuft, and the emoji's maned face.
+// An emoji's document with parts of our own added in front of what it draws: SVG elements
+// in the artwork's units (its 128 × 128 canvas), flat as its own parts are.
+std::string with_parts(std::string document, const std::string& parts) {
+    document.insert(document.rfind("</svg>"), parts);
+    return document;
+}
+
+// A closed path of `locks` shaggy locks round (cx, cy): tips `reach` beyond the radius r,
+// the dips between them at r, in the artwork's units.
+std::string shaggy_path(double cx, double cy, double r, double reach, int locks) {
+    std::string d;
+    const auto at = [&](double angle, double radius) {
+        return std::to_string(cx + radius * std::cos(angle)) + " " +
+               std::to_string(cy + radius * std::sin(angle));
+    };
+    for (int k = 0; k < locks; ++k) {
+        const double a = 2 * pi * k / locks, step = 2 * pi / locks;
+        if (k == 0) d = "M" + at(a, r);
+        d += " Q" + at(a + step * 0.3, r + reach * 0.9) + " " + at(a + step * 0.55, r + reach) +
+             " Q" + at(a + step * 0.75, r + reach * 0.3) + " " + at(a + step, r);
+    }
+    return d + " Z";
+}
+
+// A lion: the artwork's tiger in a lion's plain gold, its stripes gone, with a brown mane
+// round its face and over its shoulders and a tuft at the end of its tail.
 void draw_lion(const Frame& f, Studio& studio) {
     const Unit u = unit_of(f);
-    const Beast lion{.body = rt::rgb(0xF6B400),
-                     .cx = 0.6,
-                     .cy = 0.58,
-                     .rx = 0.3,
-                     .ry = 0.17,
-                     .leg_width = 0.05,
-                     .feet = rt::rgb(0xF6B400),
-                     .feet_from = 1,
-                     .face = "1f981",
-                     .head = {0.0, 0.1, 0.5, 0.5}};
-    limb(f, u, {{0.86, 0.54}, {0.96, 0.46}, {0.98, 0.3}}, {0.02, 0.018, 0.016}, lion.body);
-    filled_oval(f, u, 0.98, 0.27, 0.035, 0.05, rt::rgb(0x865C50));
-    beast_body(f, u, lion);
-    beast_face(f, u, lion, studio);
+    const std::string gold = "FEC000", far = "F2A900", mane = "#865C50";
+    const std::string cat = repainted(studio.emoji().document("1f405"), {{"FF9613", gold},
+                                                                         {"FE6A1F", far},
+                                                                         {"FD6A1F", far},
+                                                                         {"33312F", gold},
+                                                                         {"333132", gold},
+                                                                         {"323130", far},
+                                                                         {"BB5D42", "C98A00"},
+                                                                         {"FDEDCC", "FFD899"}});
+    // The mane leaves the face (and everything in front of it) open.
+    const std::string parts =
+        "<mask id=\"lion_face\"><rect x=\"-20\" y=\"-20\" width=\"170\" height=\"170\" "
+        "fill=\"#fff\"/><ellipse cx=\"22\" cy=\"57\" rx=\"17\" ry=\"19\" fill=\"#000\"/>"
+        "<ellipse cx=\"3\" cy=\"57\" rx=\"15\" ry=\"27\" fill=\"#000\"/></mask>"
+        "<path mask=\"url(#lion_face)\" fill=\"" +
+        mane + "\" d=\"" + shaggy_path(32, 58, 23, 8, 16) +
+        "\"/><ellipse cx=\"122\" cy=\"81\" rx=\"5.5\" ry=\"7\" fill=\"" + mane + "\"/>";
+    draw_svg(f.cr, with_parts(cat, parts), u.b);
 }
 
 // A bear: a big brown body on short thick legs, and the emoji's face.
@@ -317,53 +346,50 @@ void draw_fox(const Frame& f, Studio& studio) {
     beast_face(f, u, fox, studio);
 }
 
-// A zebra: a white body, legs and neck striped in black, a tufted tail, and the emoji's
-// head with its mane.
+// A zebra: the artwork's horse in white, its mane, tail, muzzle and hooves black, striped
+// in black over its neck, body and legs (drawn only where the horse is).
 void draw_zebra(const Frame& f, Studio& studio) {
     const Unit u = unit_of(f);
-    const rt::Colour white = rt::rgb(0xF7F7F7);
-    const Beast zebra{.body = white,
-                      .cx = 0.62,
-                      .cy = 0.54,
-                      .rx = 0.28,
-                      .ry = 0.15,
-                      .leg_width = 0.04,
-                      .feet = white,
-                      .feet_from = 1,
-                      .face = "1f993",
-                      .head = {0.0, 0.0, 0.5, 0.56}};
-    limb(f, u, {{0.88, 0.5}, {0.94, 0.6}, {0.95, 0.74}}, {0.015, 0.013, 0.012}, white);
-    filled_oval(f, u, 0.95, 0.77, 0.025, 0.05, rt::rgb(0x212121));
-    beast_body(f, u, zebra);
-    // The stripes, clipped to what is drawn so far: bands across the body and the legs.
+    const std::string black = "2B2B2B", grey = "BDBDBD", pale = "EEEEEE";
+    const std::string horse = repainted(studio.emoji().document("1f40e"), {{"FEAF5F", "FAFAFA"},
+                                                                           {"865B52", black},
+                                                                           {"B3875D", "E0E0E0"},
+                                                                           {"895D52", black},
+                                                                           {"916656", black},
+                                                                           {"946554", black},
+                                                                           {"9F6C55", black},
+                                                                           {"A4785A", grey},
+                                                                           {"A67255", grey},
+                                                                           {"A87C5B", grey},
+                                                                           {"C08358", pale},
+                                                                           {"DD985B", pale},
+                                                                           {"E09A5C", pale},
+                                                                           {"6B4733", "212121"},
+                                                                           {"523226", "212121"}});
     cairo_t* cr = f.cr;
-    cairo_save(cr);
-    cairo_new_path(cr);
-    oval(f, u, zebra.cx, zebra.cy, zebra.rx, zebra.ry);
-    const double xs[4] = {0.48, 0.86, 0.42, 0.77};
-    for (double x : xs) cairo_rectangle(cr, u.x(x - 0.05), u.y(0.58), u.s(0.1), u.s(0.38));
-    cairo_clip(cr);
-    for (int k = 0; k < 9; ++k) {
-        const double x = 0.38 + k * 0.065;
-        cairo_new_path(cr);
-        cairo_move_to(cr, u.x(x), u.y(0.36));
-        cairo_curve_to(cr, u.x(x + 0.04), u.y(0.48), u.x(x - 0.03), u.y(0.56), u.x(x + 0.01),
-                       u.y(0.7));
-        set_colour(cr, rt::rgb(0x262626));
-        cairo_set_line_width(cr, u.s(0.028));
-        cairo_stroke(cr);
+    cairo_push_group(cr);
+    draw_svg(cr, horse, u.b);
+    // The stripes fall only on the horse: each is painted atop what is drawn.
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    const rt::Colour stripe = rt::rgb(0x2B2B2B);
+    for (int k = 0; k < 10; ++k) {
+        const double x = 0.27 + k * 0.068;
+        stroke_line(f, u, {{x, 0.22}, {x + 0.02, 0.44}, {x - 0.01, 0.64}}, stripe, 0.03);
     }
-    for (int k = 0; k < 5; ++k) {
-        const double y = 0.66 + k * 0.06;
-        cairo_new_path(cr);
-        cairo_rectangle(cr, u.x(0.3), u.y(y), u.s(0.64), u.s(0.022));
-        tone(f, rt::rgb(0x262626));
+    for (int k = 0; k < 7; ++k) {
+        const double y = 0.68 + k * 0.048;
+        stroke_line(f, u, {{0.2, y}, {0.95, y + 0.01}}, stripe, 0.02);
     }
-    cairo_restore(cr);
-    for (double x : xs)
-        filled_oval(f, u, x - 0.01 + (x == 0.48 || x == 0.86 ? 0.04 : 0), 0.93, 0.045, 0.02,
-                    rt::rgb(0x212121));
-    beast_face(f, u, zebra, studio);
+    for (int k = 0; k < 3; ++k) {
+        const double y = 0.5 + k * 0.045;
+        stroke_line(f, u, {{0.0, y + 0.03}, {0.27, y}}, stripe, 0.02);  // the raised leg
+    }
+    for (int k = 0; k < 2; ++k) {
+        const double y = 0.25 + k * 0.05;
+        stroke_line(f, u, {{0.2, y - 0.02}, {0.27, y + 0.01}}, stripe, 0.02);  // the cheek
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
 }
 
 // A hen: a plump white body with a short raised tail and yellow legs, and the emoji's head.
@@ -496,8 +522,8 @@ constexpr std::array things{
     Thing{"starfish", 2, draw_starfish},
 };
 
-// The animals with a face of the emoji artwork, which their drawings take from the studio;
-// their colours are those of the faces.
+// The animals drawn over the emoji artwork, which their drawings take from the studio;
+// their colours are those of the artwork or of its repainting.
 struct Faced {
     std::string_view name;
     void (*draw)(const Frame&, Studio&);

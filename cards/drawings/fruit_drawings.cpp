@@ -159,6 +159,45 @@ void draw_plum(const Frame& f, const Colours& c) {
     leaf(f, u, 0.5, 0.16, 0.3, 60, c[1]);
 }
 
+// A nectarine: round and smooth, its red blush over a golden ground, glossy where the
+// light falls, with the crease down one side and a short stalk with a leaf.
+void draw_nectarine(const Frame& f, const Colours& c) {
+    const Unit u = unit_of(f);
+    const double cx = 0.5, cy = 0.58, r = 0.36;
+    limb(f, u, {{0.5, 0.26}, {0.52, 0.16}}, {0.02, 0.016}, stem_brown);
+    leaf(f, u, 0.52, 0.19, 0.3, 55, leaf_green);
+    filled_oval(f, u, cx, cy, r, r * 0.94, c[1]);
+    cairo_t* cr = f.cr;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    oval(f, u, cx, cy, r, r * 0.94);
+    cairo_clip(cr);
+    // The blush: deep red over most of it, fading into the golden ground low on the right.
+    const double bx = u.x(0.4), by = u.y(0.46);
+    cairo_pattern_t* blush = cairo_pattern_create_radial(bx, by, 0, bx, by, u.s(0.42));
+    const auto stop = [blush](double at, rt::Colour colour, double alpha) {
+        cairo_pattern_add_color_stop_rgba(blush, at, colour.r / 255.0, colour.g / 255.0,
+                                          colour.b / 255.0, alpha);
+    };
+    stop(0, lighter(c[0], 0.08), 1);
+    stop(0.55, c[0], 0.95);
+    stop(1, darker(c[0], 0.1), 0);
+    cairo_set_source(cr, blush);
+    cairo_paint(cr);
+    cairo_pattern_destroy(blush);
+    cairo_restore(cr);
+    // The crease from the stalk down the side.
+    cairo_new_path(cr);
+    cairo_move_to(cr, u.x(0.5), u.y(0.26));
+    cairo_curve_to(cr, u.x(0.64), u.y(0.36), u.x(0.68), u.y(0.6), u.x(0.6), u.y(0.9));
+    set_colour(cr, darker(c[0], 0.35), 0.55);
+    cairo_set_line_width(cr, u.s(0.016));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    shine(f, u, 0.34, 0.42, 0.08, 0.05, -35);
+    shine(f, u, 0.3, 0.5, 0.025, 0.02);
+}
+
 // A papaya, long and green turning yellow, and a half of one: orange flesh round a hollow of
 // black seeds.
 void draw_papaya(const Frame& f, const Colours& c) {
@@ -238,13 +277,10 @@ void draw_quince(const Frame& f, const Colours& c) {
 }
 
 constexpr std::array things{
-    Thing{"berries", 2, draw_berries},
-    Thing{"dragon_fruit", 2, draw_dragon_fruit},
-    Thing{"fig", 2, draw_fig},
-    Thing{"gooseberry", 2, draw_gooseberry},
-    Thing{"plum", 2, draw_plum},
-    Thing{"papaya", 2, draw_papaya},
-    Thing{"pomegranate", 2, draw_pomegranate},
+    Thing{"berries", 2, draw_berries}, Thing{"dragon_fruit", 2, draw_dragon_fruit},
+    Thing{"fig", 2, draw_fig},         Thing{"gooseberry", 2, draw_gooseberry},
+    Thing{"plum", 2, draw_plum},       Thing{"nectarine", 2, draw_nectarine},
+    Thing{"papaya", 2, draw_papaya},   Thing{"pomegranate", 2, draw_pomegranate},
     Thing{"quince", 2, draw_quince},
 };
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -162,30 +163,65 @@ void draw_guide(const Frame& frame, const Glyph& glyph, rt::Colour edge, Studio&
     }
     for (const Stroke& s : strokes) trace_line(cr, s, h * edge_width, edge);
     for (const Stroke& s : strokes) trace_line(cr, s, h * track_width, track);
-    // The start dots, numbered in writing order: a dot that would lie on an earlier one
-    // moves along its own stroke until it stands clear. Each stroke's arrow points the way
-    // a little past its dot.
+    // The start dots, numbered in writing order, each at its stroke's start. A stroke that
+    // starts where an earlier one did has its dot beside the earlier dot, on the side its
+    // stroke heads to (the other side where its stroke runs that way, so that the dot never
+    // sits on its own stroke); a dot that would lie on an arrow moves along its own stroke
+    // until it stands clear. Each stroke's arrow points the way a little past its start.
     const double r = h * dot_radius;
     const double size = h * arrow_size;
     std::vector<Point> dots;
     std::vector<Along> arrows;
-    const auto clear = [&](const Point& at) {
-        return std::none_of(
-                   dots.begin(), dots.end(),
-                   [&](const Point& o) { return std::hypot(o.x - at.x, o.y - at.y) < r * 2.4; }) &&
-               std::none_of(arrows.begin(), arrows.end(), [&](const Along& o) {
-                   return std::hypot(o.at.x - at.x, o.at.y - at.y) < r + size * 1.6;
-               });
+    const auto clear_of_dots = [&](const Point& at) {
+        return std::none_of(dots.begin(), dots.end(), [&](const Point& o) {
+            return std::hypot(o.x - at.x, o.y - at.y) < r * 2.4;
+        });
+    };
+    const auto clear_of_arrows = [&](const Point& at, double room) {
+        return std::none_of(arrows.begin(), arrows.end(), [&](const Along& o) {
+            return std::hypot(o.at.x - at.x, o.at.y - at.y) < room;
+        });
+    };
+    const auto in_frame = [&](const Point& at) {
+        return at.x >= r && at.y >= r && at.x <= frame.width - r && at.y <= frame.height - r;
     };
     for (const Stroke& s : strokes) {
-        double d = 0;
-        Point at = s.front();
-        for (; d < h; d += r * 0.25) {
-            at = along_stroke(s, d).at;
-            if (clear(at)) break;
+        const Point start = s.front();
+        const auto shared = std::find_if(dots.begin(), dots.end(), [&](const Point& o) {
+            return std::hypot(o.x - start.x, o.y - start.y) < r;
+        });
+        std::optional<Point> at;
+        if (shared != dots.end()) {
+            const Point heading = along_stroke(s, r).direction;
+            const double toward = heading.x >= 0 ? 1 : -1;
+            const double side = std::abs(heading.x) > std::abs(heading.y) ? -toward : toward;
+            for (const double x : {side, -side}) {
+                const Point beside{shared->x + x * r * 2.5, shared->y};
+                if (in_frame(beside) && clear_of_dots(beside) &&
+                    clear_of_arrows(beside, r + size * 1.6)) {
+                    at = beside;
+                    break;
+                }
+            }
         }
-        dots.push_back(at);
-        arrows.push_back(along_stroke(s, d + r + h * arrow_gap));
+        double d = 0;
+        while (!at && d < h) {
+            const Point p = along_stroke(s, d).at;
+            if (clear_of_dots(p) && clear_of_arrows(p, r + size * 1.6)) {
+                at = p;
+            } else {
+                d += r * 0.25;
+            }
+        }
+        dots.push_back(at.value_or(start));
+        // The arrow past both dots of a shared start, and clear of the other arrows.
+        double a = d + r + h * arrow_gap;
+        while (a < h && !(clear_of_arrows(along_stroke(s, a).at, size * 3.2) &&
+                          std::hypot(along_stroke(s, a).at.x - dots.back().x,
+                                     along_stroke(s, a).at.y - dots.back().y) >= r + size * 1.6)) {
+            a += r * 0.25;
+        }
+        arrows.push_back(along_stroke(s, a));
     }
     for (const Along& a : arrows) {
         const Point d = a.direction, n{-d.y, d.x};

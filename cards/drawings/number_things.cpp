@@ -283,8 +283,10 @@ void draw_ximenia(cairo_t* cr, const Box& b) {
 }
 
 // A sandwich cut corner to corner, standing on its cut side: a triangle of bread in its
-// crust, and along the cut the layers of bread, lettuce, tomato, cheese and bread.
-void draw_sandwich(cairo_t* cr, const Box& b) {
+// crust, and along the cut the layers of bread, lettuce, tomato, cheese and bread. Its point
+// keeps clear of the top of the card, as the emoji artwork's things do.
+void draw_sandwich(cairo_t* cr, const Box& square) {
+    const Box b = square.inset(square.width * 0.08);
     const double w = b.width;
     // The whole sandwich is one triangle; its layers are the bands of it between two heights.
     const double apex_x = 0.5, apex_y = 0.06, base_y = 0.94, half_base = 0.47;

@@ -132,35 +132,62 @@ void draw_pumpkin(const Frame& f, const Colours& c) {
     for (double x : {0.3, 0.46}) shine(f, u, x, 0.5, 0.025, 0.09, 8);
 }
 
-// A zucchini: long, dark green and speckled, thicker at its flower end, with its thick
-// stalk; and two round slices of pale flesh.
+// A zucchini: long, straight and very dark green, thicker at its flower end, finely
+// speckled and faintly striped in pale green, its thick ribbed stalk flaring into a cap of
+// sepals; and two round slices of pale flesh.
 void draw_zucchini(const Frame& f, const Colours& c) {
     const Unit u = unit_of(f);
-    const std::vector<Point> spine{
-        {0.12, 0.7}, {0.3, 0.56}, {0.52, 0.4}, {0.72, 0.26}, {0.84, 0.18}};
-    const std::vector<double> width{0.11, 0.115, 0.1, 0.085, 0.06};
-    limb(f, u, {{0.82, 0.2}, {0.9, 0.12}, {0.94, 0.06}}, {0.045, 0.04, 0.04}, c[1]);
-    filled_oval(f, u, 0.95, 0.05, 0.035, 0.03, lighter(c[1], 0.3));
+    const std::vector<Point> spine{{0.1, 0.66}, {0.3, 0.54}, {0.52, 0.41}, {0.72, 0.29}};
+    const std::vector<double> width{0.12, 0.12, 0.11, 0.1};
     limb(f, u, spine, width, c[0]);
-    for (double side : {-0.6, -0.2, 0.2, 0.6}) {
-        const std::vector<Point> stripe = along(spine, width, side);
-        for (std::size_t i = 0; i + 1 < stripe.size(); ++i) {
-            for (double t : {0.1, 0.45, 0.8}) {
-                const double x = stripe[i].x + (stripe[i + 1].x - stripe[i].x) * t;
-                const double y = stripe[i].y + (stripe[i + 1].y - stripe[i].y) * t;
-                filled_oval(f, u, x, y, 0.018, 0.008, lighter(c[0], 0.35), -38);
-            }
-        }
+    cairo_t* cr = f.cr;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    limb_path(cr, u, spine, width);
+    cairo_clip(cr);
+    for (double side : {-0.55, 0.0, 0.55}) {
+        stroke_line(f, u, along(spine, width, side), lighter(c[0], 0.16), 0.02);
     }
-    shine(f, u, 0.46, 0.4, 0.16, 0.02, -38);
-    for (const auto& [x, y] : {std::pair{0.46, 0.8}, std::pair{0.74, 0.74}}) {
+    // Pale flecks strewn over the skin, from a fixed sequence so that every cook draws the
+    // same ones.
+    unsigned seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<double>((seed >> 8) & 0xFFFF) / 0xFFFF;
+    };
+    for (int k = 0; k < 130; ++k) {
+        const double t = next() * 2.999;
+        const double side = next() * 1.9 - 0.95;
+        const double size = 0.004 + next() * 0.004;
+        const auto i = static_cast<std::size_t>(t);
+        const double s = t - static_cast<double>(i);
+        const std::vector<Point> line = along(spine, width, side);
+        filled_oval(f, u, line[i].x + (line[i + 1].x - line[i].x) * s,
+                    line[i].y + (line[i + 1].y - line[i].y) * s, size * 1.6, size,
+                    lighter(c[0], 0.3 + next() * 0.15), -31);
+    }
+    cairo_restore(cr);
+    filled_oval(f, u, 0.06, 0.69, 0.03, 0.026, rt::rgb(0xC5CAA0), -30);  // the flower's scar
+    shine(f, u, 0.4, 0.44, 0.2, 0.018, -31);
+    // The cap of sepals round the stalk's foot, then the stalk itself.
+    for (double a : {-150.0, -100.0, -45.0, 10.0, 60.0}) {
+        leaf(f, u, 0.76, 0.27, 0.1, a, lighter(c[1], 0.1));
+    }
+    limb(f, u, {{0.74, 0.28}, {0.84, 0.2}, {0.9, 0.13}}, {0.06, 0.035, 0.04}, c[1]);
+    for (double side : {-0.5, 0.0, 0.5}) {
+        stroke_line(f, u,
+                    along({{0.78, 0.25}, {0.84, 0.2}, {0.9, 0.13}}, {0.04, 0.035, 0.04}, side),
+                    darker(c[1], 0.18), 0.008);
+    }
+    filled_oval(f, u, 0.905, 0.12, 0.04, 0.03, lighter(c[1], 0.35), -40);
+    for (const auto& [x, y] : {std::pair{0.44, 0.8}, std::pair{0.72, 0.74}}) {
         filled_oval(f, u, x, y, 0.16, 0.13, c[0]);
         filled_oval(f, u, x, y - 0.01, 0.145, 0.115, rt::rgb(0xF4F1C9));
-        cairo_new_path(f.cr);
+        cairo_new_path(cr);
         oval(f, u, x, y - 0.01, 0.07, 0.055);
-        set_colour(f.cr, rt::rgb(0xDCE3A0));
-        cairo_set_line_width(f.cr, u.s(0.02));
-        cairo_stroke(f.cr);
+        set_colour(cr, rt::rgb(0xDCE3A0));
+        cairo_set_line_width(cr, u.s(0.02));
+        cairo_stroke(cr);
     }
 }
 

@@ -18,6 +18,10 @@ const std::vector<CardMember>& phonics_letter_cards();
 const std::vector<CardMember>& colour_names();
 const std::vector<CardMember>& colour_pictures();
 const std::vector<CardMember>& colour_examples();
+// The paint of purple, which has no colour picture, as its colour learning room shows it on
+// the purple colour example: in the example's size, the blob where and as large as the
+// other colours' pictures show theirs.
+const rt::Picture& purple_paint();
 const std::vector<CardMember>& shape_learning_cards();
 const std::vector<CardMember>& fruit_cards();
 const std::vector<CardMember>& vegetable_cards();

@@ -62,6 +62,24 @@ const std::vector<CardMember>& colour_pictures() {
     return set;
 }
 
+const rt::Picture& purple_paint() {
+    static const rt::Picture picture = [] {
+        const CardLook& example = named_card;
+        const CardLook& paint = card_over_label;
+        // The swatch takes the largest square of its frame: a frame the example's width and
+        // the colour pictures' height gives it theirs.
+        const Area area{0, (example.height - paint.height) / 2, example.width, paint.height};
+        return rt::Picture{"spr_learn_purple_paint",
+                           example.width,
+                           example.height,
+                           example.width / 2.0,
+                           example.height / 2.0,
+                           1,
+                           in_area(area, std::string("draw:swatch:") + things::purple.paint)};
+    }();
+    return picture;
+}
+
 // A thing of the colour above the colour's word on a card of the colour; a white thing
 // stands on a pale blue card, every other on a white one.
 const std::vector<CardMember>& colour_examples() {

@@ -14,15 +14,17 @@ constexpr std::array<const char*, 26> letter_names{
     "ess", "tee", "you", "vee", "double you", "ecks", "why", "zee"};
 
 // One card per letter a to z, `prefix` followed by the letter, each saying its letter
-// voice and showing what `shown` makes of the letter in the letter's colour.
+// voice and showing what `shown` makes of the letter in the letter's colour, at the size of
+// the set's widest.
 template <class Shown>
 std::vector<CardMember> letter_members(const std::string& prefix, const Preset& preset,
-                                       const CardLook& look, Shown shown) {
+                                       const CardLook& look, const char* widest, Shown shown) {
     std::vector<CardMember> out;
     for (char letter = 'a'; letter <= 'z'; ++letter) {
         const std::string name = prefix + letter;
         const std::string sound = std::string("snd_alpha_") + letter;
-        const std::string art = "bold:" + shown(letter) + ":" + rooms::letter_colour(letter - 'a');
+        const std::string art =
+            rooms::sized_text(widest, shown(letter), rooms::letter_colour(letter - 'a'));
         for (CardMember& m : members({{name.c_str(), sound.c_str(), letter_name(letter), art}},
                                      preset, look, letter_frames)) {
             out.push_back(std::move(m));
@@ -42,16 +44,16 @@ const char* letter_name(char letter) {
 }
 
 const std::vector<CardMember>& capital_letter_cards() {
-    static const std::vector<CardMember> set =
-        letter_members("obj_alph_", presets::growing_card, card_alone, capital);
+    static const std::vector<CardMember> set = letter_members(
+        "obj_alph_", presets::growing_card, card_alone, rooms::widest_capital, capital);
     return set;
 }
 
 // The small letters behave as the capital ones and show the small letter.
 const std::vector<CardMember>& small_letter_cards() {
-    static const std::vector<CardMember> set =
-        letter_members("obj_abc_small_", presets::growing_card, card_alone,
-                       [](char letter) { return std::string(1, letter); });
+    static const std::vector<CardMember> set = letter_members(
+        "obj_abc_small_", presets::growing_card, card_alone, rooms::widest_small_letter,
+        [](char letter) { return std::string(1, letter); });
     return set;
 }
 
@@ -60,7 +62,7 @@ const std::vector<CardMember>& small_letter_cards() {
 const std::vector<CardMember>& phonics_letter_cards() {
     static const CardLook look{460, 460};
     static const std::vector<CardMember> set =
-        letter_members("obj_phonics_", presets::tap_only_card, look,
+        letter_members("obj_phonics_", presets::tap_only_card, look, rooms::widest_letter_pair,
                        [](char letter) { return capital(letter) + letter; });
     return set;
 }

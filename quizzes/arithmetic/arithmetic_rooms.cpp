@@ -13,7 +13,7 @@ std::vector<rt::RoomDef> ArithmeticParts::rooms() {
     const int count = static_cast<int>(problem_table().size());
     for (int n = 1; n <= count; ++n) {
         all.push_back({.name = maths_room(n),
-                       .placements = {{.type = "hide_banner"},
+                       .placements = {{.type = rooms::hide_banner},
                                       rooms::backdrop("spr_bg_maths"),
                                       rooms::at("obj_controler", 0, 0)}});
     }

@@ -18,6 +18,14 @@ constexpr int sign_width = 190;
 constexpr int answer_size = 272;
 // The signs in a calm dark grey, apart from the digits' bright colours.
 constexpr const char* sign_colour = "37474F";
+// The figures of the row stand in a band of this height across the middle of their
+// pictures, the operands each set by the widest number and the signs by the widest sign.
+constexpr double figure_band = 280;
+// An operand's figures sit this far right of its picture's middle: the first operand
+// stands 274 before the sign and the second 260 after it, so a number stands as far from
+// the sign in either place.
+constexpr double operand_shift = (274 - 260) / 2.0;
+constexpr const char* widest_sign = "\u2212";
 
 // A layer of `art` in the area (x, y, w, h) of a picture.
 std::string in_area(double x, double y, double w, double h, const std::string& art) {
@@ -25,39 +33,23 @@ std::string in_area(double x, double y, double w, double h, const std::string& a
     return "@" + number(x) + "," + number(y) + "," + number(w) + "," + number(h) + ":" + art;
 }
 
-// The digits of n in the area, each in the colour that digit has wherever it stands. A
-// digit fills the area's height; the two digits of 10 stand a little smaller, as close as
-// the digits of a printed number, in boxes of one height so that both come out at one size.
-constexpr double two_digit_height = 0.85;
-constexpr double two_digit_pitch = 0.48;  // from one digit's middle to the next, of the width
-
-std::string digit_layer(char digit, double x, double y, double w, double h) {
-    return in_area(x, y, w, h,
-                   std::string("bold:") + digit + ":" + rooms::letter_colour(digit - '0'));
-}
-
+// A number in the area, all its digits in the colour of the number (as the number quiz and
+// the balloons colour it), at the size at which the widest number, 10, fits the area: the
+// digits of every number at one size on one baseline.
 std::string numeral(int n, double x, double y, double w, double h) {
-    const std::string digits = std::to_string(n);
-    if (digits.size() == 1) return digit_layer(digits[0], x, y, w, h);
-    const double height = h * two_digit_height;
-    const double width = w * (1 - two_digit_pitch);  // the widest box that stays in the area
-    std::string recipe;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        const double middle = x + w / 2 + (static_cast<double>(i) - 0.5) * w * two_digit_pitch;
-        recipe += (i > 0 ? "&" : "") +
-                  digit_layer(digits[i], middle - width / 2, y + (h - height) / 2, width, height);
-    }
-    return recipe;
+    return in_area(
+        x, y, w, h,
+        rooms::sized_text(rooms::widest_number_to_10, std::to_string(n), rooms::letter_colour(n)));
 }
 
 rt::Picture centred(const std::string& name, int width, int height, const std::string& recipe) {
     return {name, width, height, width / 2.0, height / 2.0, 1, recipe};
 }
 
-// The picture of an answer value: its numeral in the middle of a white card, a tenth of the
-// card in from every edge.
+// The picture of an answer value: its numeral in the middle of a white card, a sixth of the
+// card in from every edge, so that even 10 keeps a margin on its card.
 rt::Picture answer_picture(int value) {
-    constexpr double inset = answer_size / 10.0;
+    constexpr double inset = answer_size / 6.0;
     return centred("spr_answers_" + std::to_string(value), answer_size, answer_size,
                    "draw:card:FFFFFF&" + numeral(value, inset, inset, answer_size - 2 * inset,
                                                  answer_size - 2 * inset));
@@ -78,7 +70,8 @@ const std::vector<MathsCard>& operand_cards() {
             const std::string number = std::to_string(n);
             out.push_back({"obj_pro_num_" + number,
                            centred("spr_pro_num_" + number, operand_width, figure_height,
-                                   numeral(n, 0, 0, operand_width, figure_height))});
+                                   numeral(n, 2 * operand_shift, (figure_height - figure_band) / 2,
+                                           operand_width - 2 * operand_shift, figure_band))});
         }
         return out;
     }();
@@ -97,8 +90,11 @@ const std::vector<MathsCard>& sign_cards() {
         }};
         std::vector<MathsCard> out;
         for (const auto& [type, picture, glyph] : signs) {
-            out.push_back({type, centred(picture, sign_width, figure_height,
-                                         std::string("bold:") + glyph + ":" + sign_colour)});
+            out.push_back(
+                {type,
+                 centred(picture, sign_width, figure_height,
+                         in_area(0, (figure_height - figure_band) / 2, sign_width, figure_band,
+                                 rooms::sized_text(widest_sign, glyph, sign_colour)))});
         }
         return out;
     }();

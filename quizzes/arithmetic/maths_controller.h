@@ -1,11 +1,12 @@
 #pragma once
 
+#include "kit/shared_names.h"
 #include "runtime/instance.h"
 
 namespace quizzes {
 
 // The activity's close button, which the controller creates.
-inline constexpr const char* close_button = "obj_Numbers_close";
+inline constexpr const char* close_button = rooms::obj_Numbers_close;
 
 // obj_controler: stands in every room of the chain; creates the close button in the top
 // left corner and, 5 frames later, lays out the room's problem.

@@ -1,6 +1,7 @@
 #include <string_view>
 
 #include "kit/cards/card_sets.h"
+#include "kit/shared_names.h"
 #include "quizzes/picture/quiz_tables.h"
 
 namespace quizzes {
@@ -26,7 +27,7 @@ const Quiz& alphabet_quiz() {
         Quiz q{.room_prefix = "rm_quiz_alpha_",
                .two_digit_rooms = false,
                .controller = "obj_quiz_touch_alpha_CTRL",
-               .close = "obj_alphabet_close",
+               .close = rooms::obj_alphabet_close,
                .wrong_first = 1447,
                .pool_first = 1473,
                .right_kind = CardKind::spin_right,

@@ -1,3 +1,4 @@
+#include "kit/shared_names.h"
 #include "kit/things.h"
 #include "quizzes/picture/quiz_tables.h"
 
@@ -58,7 +59,7 @@ const Quiz& fruit_vegetable_quiz() {
         Quiz q{.room_prefix = "rm_FV_quiz_",
                .two_digit_rooms = true,
                .controller = "obj_FV_quiz_CTRL",
-               .close = "obj_FV_close",
+               .close = rooms::obj_FV_close,
                .wrong_first = 1926,
                .pool_first = 1959,
                .right_kind = CardKind::bob_right,

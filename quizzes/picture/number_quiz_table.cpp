@@ -4,6 +4,7 @@
 #include "kit/cards/number_words.h"
 #include "kit/numbering.h"
 #include "kit/room_layout.h"
+#include "kit/shared_names.h"
 #include "quizzes/picture/quiz_tables.h"
 
 namespace quizzes {
@@ -35,7 +36,7 @@ const Quiz& number_quiz() {
         Quiz q{.room_prefix = "rm_Quiz_",
                .two_digit_rooms = true,
                .controller = "obj_touch_names_CTRL",
-               .close = "obj_Numbers_close",
+               .close = rooms::obj_Numbers_close,
                .wrong_first = 194,
                .pool_first = 294,
                .right_kind = CardKind::spin_right,
@@ -46,7 +47,8 @@ const Quiz& number_quiz() {
             q.items.push_back({"obj_touch_" + two_digits(n), "obj_quiz_main_" + two_digits(n),
                                slot_of(n), n < 100 ? "obj_quiz_dump_" + two_digits(n) : "",
                                cards::number_sound(n), "spr_quiz_number_" + std::to_string(n),
-                               "bold:" + std::to_string(n) + ":" + rooms::letter_colour(n)});
+                               rooms::sized_text(rooms::widest_number_to_100, std::to_string(n),
+                                                 rooms::letter_colour(n))});
         }
         return q;
     }();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "kit/pinned_places.h"
 #include "runtime/assets.h"
 #include "runtime/object_type.h"
 #include "runtime/room.h"
@@ -21,6 +22,8 @@ struct QuizParts {
     static std::vector<rt::Sound> sounds();
     static std::vector<rt::Picture> pictures();
     static std::vector<cook::Drawing> drawings();
+    // The runs of the object list that its types are picked from by place.
+    static std::vector<rooms::PinnedRun> object_runs();
 };
 
 }  // namespace quizzes

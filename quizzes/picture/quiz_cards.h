@@ -4,6 +4,7 @@
 
 #include "kit/press_growth.h"
 #include "kit/shake.h"
+#include "kit/shared_names.h"
 #include "quizzes/picture/quiz_tables.h"
 #include "runtime/instance.h"
 
@@ -14,7 +15,7 @@ namespace quizzes {
 inline constexpr std::initializer_list<int> spin_praise{3, 5, 4, 6, 7};
 inline constexpr std::initializer_list<int> bob_praise{9, 3, 5, 13, 11, 12, 7};
 inline constexpr std::initializer_list<int> bob_try_again{17, 15, 14, 16, 1};
-inline constexpr const char* no_sound = "snd_no";
+inline constexpr const char* no_sound = rooms::snd_no;
 
 // The right card's wait from the last right answer to the room change.
 inline constexpr int right_wait = 60;

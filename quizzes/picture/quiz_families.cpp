@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "kit/room_kit.h"
+#include "quizzes/picture/parts.h"
 #include "quizzes/picture/quiz_tables.h"
 
 namespace quizzes {
@@ -129,6 +130,25 @@ const std::vector<ControllerMember>& controller_members() {
         return out;
     }();
     return members;
+}
+
+// The quizzes' runs hold their wrong cards in item order and their question pools: every
+// question but the last one's, whose right card leads back to the quiz's first room.
+std::vector<rooms::PinnedRun> QuizParts::object_runs() {
+    return {
+        rooms::pinned(number_quiz().wrong_first, wrong_cards(number_quiz()),
+                      "the number quiz's wrong cards"),
+        rooms::pinned(number_quiz().pool_first, question_pool(number_quiz()),
+                      "the number quiz's questions"),
+        rooms::pinned(alphabet_quiz().wrong_first, wrong_cards(alphabet_quiz()),
+                      "the alphabet quiz's wrong cards"),
+        rooms::pinned(alphabet_quiz().pool_first, question_pool(alphabet_quiz()),
+                      "the alphabet quiz's questions"),
+        rooms::pinned(fruit_vegetable_quiz().wrong_first, wrong_cards(fruit_vegetable_quiz()),
+                      "the fruit and vegetable quiz's wrong cards"),
+        rooms::pinned(fruit_vegetable_quiz().pool_first, question_pool(fruit_vegetable_quiz()),
+                      "the fruit and vegetable quiz's questions"),
+    };
 }
 
 }  // namespace quizzes

@@ -9,16 +9,17 @@ namespace {
 constexpr const char* quiz_backdrop = "spr_bg_quiz";
 
 rt::RoomDef quiz_room(const std::string& name) {
-    return {.name = name, .placements = {{.type = "hide_banner"}, rooms::backdrop(quiz_backdrop)}};
+    return {.name = name,
+            .placements = {{.type = rooms::hide_banner}, rooms::backdrop(quiz_backdrop)}};
 }
 
 }  // namespace
 
 // One room per item of each three-choice quiz: a controller in every room but the last,
 // which holds the last item's question, the one whose right card leads back to the first
-// room, so that every pass ends with the last item and starts again at the first room. The
-// close button there is room content, but for the number quiz's last question, which brings
-// its own. Then the colour quiz's rooms, each with its controller.
+// room, so that every pass ends with the last item and starts again at the first room (the
+// app adds the close button there, but for the number quiz's last question, which brings
+// its own). Then the colour quiz's rooms, each with its controller.
 std::vector<rt::RoomDef> QuizParts::rooms() {
     std::vector<rt::RoomDef> all;
     for (const Quiz* quiz : three_choice_quizzes()) {
@@ -30,9 +31,6 @@ std::vector<rt::RoomDef> QuizParts::rooms() {
             } else {
                 room.placements.push_back(
                     rooms::at(quiz->items.back().question, question_x, question_y));
-                if (!quiz->last_brings_close) {
-                    room.placements.push_back(rooms::close_button(quiz->close));
-                }
             }
             all.push_back(std::move(room));
         }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/shared_names.h"
+
 namespace quizzes {
 
 // The three answer slots, side by side at y 700.
@@ -91,7 +93,7 @@ struct ColourRoom {
 };
 const std::vector<ColourRoom>& colour_rooms();
 inline constexpr const char* colour_controller = "obj_colors_quiz_ctrl";
-inline constexpr const char* colour_close = "obj_colors_close";
+inline constexpr const char* colour_close = rooms::obj_colors_close;
 // The colour of each slot of a room, left to right.
 std::array<const QuizColour*, 3> slot_colours(const ColourRoom& room);
 

@@ -64,13 +64,14 @@ public:
     void halt(int) override {}
     int length_frames(const Sound& sound) const override { return sound.frames; }
 
-    // System: the game reports every call; the lines are kept for the tests.
+    // System: the game records every call in its trace, which the replay tool prints and
+    // the test harness reads (a test fails on an error there). The platform keeps none of
+    // the debug lines, so that a long run does not grow with them.
     void open_url(const std::string&) override {}
     void share(const std::string&) override {}
     void end_app() override {}
-    void debug(const std::string& line) override { debug_lines_.push_back(line); }
+    void debug(const std::string&) override {}
     bool is_android() const override { return false; }
-    const std::vector<std::string>& debug_lines() const { return debug_lines_; }
 
 private:
     PixelSurface* found(SurfaceId surface);
@@ -85,7 +86,6 @@ private:
     int stray_surface_calls_ = 0;
     int draws_ = 0;
     int circles_ = 0;
-    std::vector<std::string> debug_lines_;
 };
 
 }  // namespace rt

@@ -4,12 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
+#include <istream>
+#include <streambuf>
 #include <system_error>
+#include <thread>
 
 #include "build_settings.h"
 #include "runtime/room_pictures.h"
@@ -101,10 +104,10 @@ public:
     const std::string& problem() const { return problem_; }
     std::uint64_t size() const { return size_; }
     // Reads up to `count` bytes; how many came.
-    std::size_t read(unsigned char* into, std::size_t count) {
+    std::size_t read(void* into, std::size_t count) {
         std::size_t got = 0;
         while (problem_.empty() && got < count) {
-            const ssize_t n = ::read(fd_, into + got, count - got);
+            const ssize_t n = ::read(fd_, static_cast<char*>(into) + got, count - got);
             if (n < 0 && errno == EINTR) {
                 continue;
             }
@@ -122,6 +125,27 @@ private:
     std::uint64_t size_ = 0;
 };
 
+// The open file's bytes as a stream, a block at a time, no further than the size it had
+// when it was opened.
+class FileStream final : public std::streambuf {
+public:
+    explicit FileStream(OpenFile& file) : file_(file), left_(file.size()) {}
+
+protected:
+    int_type underflow() override {
+        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(block_.size(), left_));
+        const std::size_t got = file_.read(block_.data(), want);
+        left_ -= got;
+        setg(block_.data(), block_.data(), block_.data() + got);
+        return got == 0 ? traits_type::eof() : traits_type::to_int_type(block_[0]);
+    }
+
+private:
+    OpenFile& file_;
+    std::uint64_t left_;
+    std::array<char, 64 * 1024> block_{};
+};
+
 std::string size_problem(std::uint64_t size, const CookedFile& cooked) {
     if (size == cooked.size) {
         return "";
@@ -130,15 +154,38 @@ std::string size_problem(std::uint64_t size, const CookedFile& cooked) {
            " it was cooked at";
 }
 
+// The largest file of a kind that the cooker writes, and why it is no larger.
+struct Largest {
+    std::uint64_t bytes;
+    std::string what;
+};
+
+std::string largest_problem(std::uint64_t size, const Largest& largest) {
+    if (size <= largest.bytes) {
+        return "";
+    }
+    return "is " + std::to_string(size) + " bytes, more than the cooker writes for " +
+           largest.what + " (" + std::to_string(largest.bytes) + " bytes)";
+}
+
+// A picture's largest file is that of a frame of the largest texture.
+Largest largest_picture() {
+    const std::string side = std::to_string(max_texture_side);
+    return {largest_picture_file, "a picture, whose frame is at most " + side + "x" + side};
+}
+
 // The file's first bytes, "" when there; else what is wrong with the file.
 template <std::size_t N>
-std::string read_head(const fs::path& file, const CookedFile& cooked,
+std::string read_head(const fs::path& file, const CookedFile& cooked, const Largest& largest,
                       std::array<unsigned char, N>& head) {
     OpenFile in(file);
     if (!in.problem().empty()) {
         return in.problem();
     }
     if (std::string problem = size_problem(in.size(), cooked); !problem.empty()) {
+        return problem;
+    }
+    if (std::string problem = largest_problem(in.size(), largest); !problem.empty()) {
         return problem;
     }
     return in.read(head.data(), N) == N ? "" : "is cut short";
@@ -152,7 +199,7 @@ std::uint32_t big_endian(const unsigned char* p) {
 std::string picture_problem(const fs::path& file, const CookedFile& cooked,
                             const Picture& picture) {
     std::array<unsigned char, 24> head{};
-    if (std::string problem = read_head(file, cooked, head); !problem.empty()) {
+    if (std::string problem = read_head(file, cooked, largest_picture(), head); !problem.empty()) {
         return problem;
     }
     constexpr std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -171,9 +218,9 @@ std::string picture_problem(const fs::path& file, const CookedFile& cooked,
     return "";
 }
 
-std::string sound_problem(const fs::path& file, const CookedFile& cooked) {
+std::string sound_problem(const fs::path& file, const CookedFile& cooked, const Largest& largest) {
     std::array<unsigned char, 12> head{};
-    if (std::string problem = read_head(file, cooked, head); !problem.empty()) {
+    if (std::string problem = read_head(file, cooked, largest, head); !problem.empty()) {
         return problem;
     }
     if (std::memcmp(head.data(), "RIFF", 4) != 0 || std::memcmp(head.data() + 8, "WAVE", 4) != 0) {
@@ -188,8 +235,10 @@ std::string sound_problem(const fs::path& file, const CookedFile& cooked) {
     return "";
 }
 
-// The folder and its manifest, or the one line that says what is wrong with them.
-AssetCheck check_folder(const fs::path& dir) {
+// The folder and its manifest, or the one line that says what is wrong with them. The
+// manifest is read a line at a time, and not at all when it is larger than the cooker
+// writes for the catalogue's files.
+AssetCheck check_folder(const Catalogue& catalogue, const fs::path& dir) {
     AssetCheck check;
     std::error_code error;
     const fs::file_status status = fs::status(dir, error);
@@ -201,16 +250,25 @@ AssetCheck check_folder(const fs::path& dir) {
     } else if (fs::is_empty(dir, error)) {
         check.problems.push_back(folder + " is empty" + how_to_mend);
     } else {
-        const CookedBytes read = read_cooked(dir / manifest_file, nullptr);
-        std::istringstream text(std::string(read.bytes.begin(), read.bytes.end()));
-        if (read.problem == "is missing") {
+        const fs::path file = dir / manifest_file;
+        OpenFile in(file);
+        const Largest largest{largest_manifest(catalogue.pictures, catalogue.sounds),
+                              "the manifest of the catalogue's files"};
+        std::string problem = in.problem();
+        if (problem.empty()) {
+            problem = largest_problem(in.size(), largest);
+        }
+        if (problem == "is missing") {
             check.problems.push_back(folder + " has no " + manifest_file +
                                      ": it was cooked by an older cooker" + how_to_mend);
-        } else if (!read.problem.empty()) {
-            check.problems.push_back((dir / manifest_file).string() + " " + read.problem);
-        } else if (!(check.manifest = parse_manifest(text))) {
-            check.problems.push_back((dir / manifest_file).string() + " is not a manifest" +
-                                     how_to_mend);
+        } else if (!problem.empty()) {
+            check.problems.push_back(file.string() + " " + problem);
+        } else {
+            FileStream bytes(in);
+            std::istream text(&bytes);
+            if (!(check.manifest = parse_manifest(text))) {
+                check.problems.push_back(file.string() + " is not a manifest" + how_to_mend);
+            }
         }
     }
     return check;
@@ -241,30 +299,56 @@ CookedBytes read_cooked(const fs::path& file, const CookedFile* cooked) {
 }
 
 AssetCheck check_asset_files(const Catalogue& catalogue, const fs::path& dir) {
-    AssetCheck check = check_folder(dir);
+    AssetCheck check = check_folder(catalogue, dir);
     if (!check.manifest) {
         return check;
     }
-    const auto note = [&](const std::string& what, const std::string& path,
-                          const std::string& problem) {
-        if (!problem.empty()) {
-            check.problems.push_back(what + ": " + (dir / path).string() + " " + problem);
-        }
+    // Every file to look at: what it is, where, and what is wrong with it once looked at.
+    struct Look {
+        std::string what;
+        std::string path;
+        const Picture* picture;  // nullptr for a sound
+        std::string problem;
     };
-    const std::string unlisted = "is not in the manifest";
+    std::vector<Look> looks;
     for (const Picture& picture : catalogue.pictures) {
         for (int k = 0; k < picture.frames; ++k) {
-            const std::string path = picture_path(picture, k);
-            const CookedFile* file = cooked_file(&*check.manifest, path);
-            note("picture " + picture.name, path,
-                 file == nullptr ? unlisted : picture_problem(dir / path, *file, picture));
+            looks.push_back({"picture " + picture.name, picture_path(picture, k), &picture, ""});
         }
     }
     for (const Sound& sound : catalogue.sounds) {
-        const std::string path = sound_path(sound);
-        const CookedFile* file = cooked_file(&*check.manifest, path);
-        note("sound " + sound.name, path,
-             file == nullptr ? unlisted : sound_problem(dir / path, *file));
+        looks.push_back({"sound " + sound.name, sound_path(sound), nullptr, ""});
+    }
+    const Largest largest_sound{largest_sound_file(catalogue.sounds),
+                                "a sound, which lasts at most the longest limit of the sound list"};
+    const auto look_at = [&](Look& look) {
+        const CookedFile* file = cooked_file(&*check.manifest, look.path);
+        look.problem = file == nullptr ? "is not in the manifest"
+                       : look.picture != nullptr
+                           ? picture_problem(dir / look.path, *file, *look.picture)
+                           : sound_problem(dir / look.path, *file, largest_sound);
+    };
+    // Nearly all the time goes to the file system's calls, which run side by side: a few
+    // threads take every few'th file each, and the first frame comes that much sooner.
+    const auto lookers = static_cast<std::size_t>(
+        std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4));
+    const auto share = [&](std::size_t first) {
+        for (std::size_t i = first; i < looks.size(); i += lookers) {
+            look_at(looks[i]);
+        }
+    };
+    {
+        std::vector<std::jthread> others;
+        for (std::size_t first = 1; first < lookers; ++first) {
+            others.emplace_back(share, first);
+        }
+        share(0);
+    }
+    for (const Look& look : looks) {
+        if (!look.problem.empty()) {
+            check.problems.push_back(look.what + ": " + (dir / look.path).string() + " " +
+                                     look.problem);
+        }
     }
     return check;
 }

@@ -19,7 +19,7 @@ SdlAudio::Device SdlAudio::open_device() {
     // The recordings' own format, however the device plays: SDL converts as it mixes, and a
     // recording kept for the run takes no more than its file (at 48 kHz stereo it would take
     // 4.4 times as much).
-    if (Mix_OpenAudioDevice(rate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(sound_rate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
         return {std::string("cannot open the audio device: ") + Mix_GetError()};
     }
     Mix_AllocateChannels(Mixer::voice_count);

@@ -15,15 +15,13 @@
 
 namespace rt {
 
-// AudioOut on SDL2_mixer: 22,050 Hz mono, one mixer channel for each of the runtime's
-// voices. A recording is read from its cooked file when first played, decoded, and kept for
-// the run: all 321 together are 9.2 MB, less than a third of one room's pictures. One that is
+// AudioOut on SDL2_mixer: mono at the cooked sounds' rate, one mixer channel for each of the
+// runtime's voices. A recording is read from its cooked file when first played, decoded, and kept
+// for the run: all 321 together are 9.2 MB, less than a third of one room's pictures. One that is
 // damaged or will not decode is named once in the log and stays silent. Without an audio
 // device the app runs silent, each sound lasting the frames the sound list gives it.
 class SdlAudio final : public AudioOut {
 public:
-    static constexpr int rate = 22050;
-
     // Opening the device can take a tenth of a second; it is opened aside, while the
     // window opens and the first frame is drawn, and the first sound waits for it. Without
     // a manifest, files are taken as they are.
@@ -39,7 +37,7 @@ public:
 private:
     struct Device {
         std::string silence_reason;  // "" when the device is open
-        int rate = SdlAudio::rate;
+        int rate = sound_rate;
         int bytes_per_frame = 2;  // sample size × channels
     };
     struct FreeChunk {

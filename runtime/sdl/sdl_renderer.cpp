@@ -12,6 +12,11 @@ namespace rt {
 
 namespace {
 
+// Where nothing else makes the GL driver draw, how many shown frames it may hold undrawn.
+// Finishing every frame keeps no less memory and, in a room that moves, takes nearly three
+// times as long.
+constexpr int frames_a_finish = 8;
+
 SDL_Renderer* make_renderer(SDL_Window& window) {
     // Pictures are shown at other sizes than they were cooked at; smooth them.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -41,10 +46,12 @@ SdlRenderer::SdlRenderer(SDL_Window& window, PictureStore& pictures)
     : pictures_(pictures), renderer_(make_renderer(window)) {
     SDL_GetRendererInfo(renderer_.get(), &info_);
     subtract_ = subtract_mode(*renderer_);
-    // A GL driver frees a deleted texture once the commands that drew it have run. A
-    // window's buffer swap sees to that; that of SDL's offscreen driver (the snapshot tool's)
-    // does not, and the textures of every room visited would stay: there the commands are
-    // finished at each room change.
+    // A window's buffer swap hands each frame's drawing to the GL driver and waits for it;
+    // that of SDL's offscreen driver (the snapshot tool's) does neither. Mesa's software
+    // rasteriser then gathers many frames into each scene and queues the scenes faster than
+    // its threads draw them, so memory grows with every frame of a room that moves, and
+    // a texture deleted at a room change is freed only once the commands that drew it have
+    // run. There the drawing is finished at each room change and every few frames.
     const char* video = SDL_GetCurrentVideoDriver();
     if (std::string_view(info_.name).starts_with("opengl") && video != nullptr &&
         std::string_view(video) == "offscreen") {
@@ -190,6 +197,9 @@ void SdlRenderer::end_frame(int room_width, int room_height) {
     shown_list_.swap(frame_);
     stale_ = false;
     ++shown_;
+    if (gl_finish_ != nullptr && shown_ % frames_a_finish == 0) {
+        gl_finish_();
+    }
 }
 
 void SdlRenderer::draw_list(const DrawList& list) {

@@ -80,7 +80,7 @@ private:
     PictureStore& pictures_;
     SdlOwned<SDL_Renderer> renderer_;
     SDL_RendererInfo info_{};
-    void (*gl_finish_)() = nullptr;  // glFinish, where the room change calls it
+    void (*gl_finish_)() = nullptr;  // glFinish, on the offscreen driver only
     SDL_BlendMode subtract_ = SDL_BLENDMODE_INVALID;
     std::map<SurfaceId, Surface> surfaces_;
     SurfaceId next_surface_ = 1;

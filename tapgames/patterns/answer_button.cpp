@@ -1,5 +1,6 @@
 #include "tapgames/patterns/answer_button.h"
 
+#include "kit/shared_names.h"
 #include "runtime/game.h"
 
 namespace tapgames {
@@ -21,7 +22,7 @@ void AnswerButton::on_release() {
     if (row != nullptr && row->missing() == member_.item) {
         fill_gap(*row);
     } else {
-        game().play("snd_no", answer_priority);
+        game().play(rooms::snd_no, answer_priority);
     }
 }
 

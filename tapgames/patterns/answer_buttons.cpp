@@ -1,6 +1,7 @@
 #include <cctype>
 
 #include "kit/cards/card_sets.h"
+#include "kit/room_layout.h"
 #include "tapgames/patterns/pattern_tables.h"
 
 namespace tapgames {
@@ -13,8 +14,8 @@ std::string shown(const PatternVariant& variant, int item) {
     return {static_cast<char>(std::toupper(item)), static_cast<char>(item)};
 }
 
-// A balloon of the item's colour on its string, the item in white on the balloon's body
-// (the drawing's body fills the upper 240 units of the picture).
+// A balloon of the item's colour on its string, the item on the balloon's body (the upper
+// 240 units of the picture) in the ink that stands out from its colour.
 rt::Picture balloon(const std::string& name, const PatternVariant& variant, int item) {
     return {cards::card_picture(name),
             button_width,
@@ -22,8 +23,10 @@ rt::Picture balloon(const std::string& name, const PatternVariant& variant, int 
             button_width / 2.0,
             button_height / 2.0,
             1,
-            std::string("draw:pattern_balloon:") + variant.colour(item) +
-                "&@55,40,170,170:bold:" + shown(variant, item) + ":FFFFFF"};
+            std::string("draw:pattern_balloon:") + variant.colour(item) + "&@55,40,170,170:" +
+                rooms::sized_text(
+                    variant.lettered ? rooms::widest_letter_pair : rooms::widest_number_to_99,
+                    shown(variant, item), variant.ink(item))};
 }
 
 }  // namespace

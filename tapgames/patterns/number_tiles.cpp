@@ -1,5 +1,6 @@
 #include "kit/cards/card_sets.h"
 #include "kit/cards/number_words.h"
+#include "kit/room_layout.h"
 #include "tapgames/patterns/pattern_tables.h"
 
 namespace tapgames {
@@ -12,7 +13,8 @@ const std::vector<cards::CardMember>& number_tiles() {
         std::vector<cards::CardMember> out;
         for (int n = numbers.first_item; n <= numbers.last_item; ++n) {
             const std::string name = numbers.card(n);
-            const std::string art = "bold:" + std::to_string(n) + ":" + numbers.colour(n);
+            const std::string art =
+                rooms::sized_text(rooms::widest_number_to_99, std::to_string(n), numbers.colour(n));
             out.push_back(
                 {name,
                  numbers.voice(n),

@@ -67,6 +67,8 @@ struct PatternVariant {
     // Each item keeps one colour wherever it stands, as the letters and digits elsewhere do:
     // its tile or card and its button alike.
     const char* colour(int item) const;
+    // The ink of a text set on that colour.
+    const char* ink(int item) const;
 };
 
 // The number sequence, then the alphabet sequence.

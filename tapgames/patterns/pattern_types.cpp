@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "kit/room_jump.h"
+#include "kit/shared_names.h"
 #include "runtime/family.h"
 #include "tapgames/patterns/answer_button.h"
 #include "tapgames/patterns/parts.h"
@@ -39,7 +40,7 @@ std::vector<rt::ObjectType> PatternParts::types() {
          rt::family_types<AnswerButton>(answer_buttons(), [](const AnswerButtonMember& m) {
              return rt::ObjectType{.picture = m.picture.name,
                                    .collides_with = {m.variant->wall},
-                                   .sounds = {m.voice, "snd_no"},
+                                   .sounds = {m.voice, rooms::snd_no},
                                    .creates = {m.card, m.variant->next_room.name}};
          })) {
         types.push_back(std::move(t));

@@ -2,6 +2,7 @@
 
 #include "kit/numbering.h"
 #include "kit/room_layout.h"
+#include "kit/shared_names.h"
 #include "tapgames/patterns/pattern_tables.h"
 
 namespace tapgames {
@@ -15,12 +16,16 @@ const char* PatternVariant::colour(int item) const {
     return rooms::letter_colour(lettered ? item - 'a' : item);
 }
 
+const char* PatternVariant::ink(int item) const {
+    return rooms::letter_ink(lettered ? item - 'a' : item);
+}
+
 const std::vector<PatternVariant>& pattern_variants() {
     static const std::vector<PatternVariant> variants{
         {.room_prefix = "rmsequence",
          .rows = number_pattern_rows,
          .controller = "obj_seq_ctrl_01",
-         .close_button = "obj_Numbers_close",
+         .close_button = rooms::obj_Numbers_close,
          .question_mark = "obj_seq_questionmark",
          .question_mark_picture = "spr_seq_questionmark",
          .wall = "obj_wall",
@@ -36,7 +41,7 @@ const std::vector<PatternVariant>& pattern_variants() {
         {.room_prefix = "rmalphasequence",
          .rows = alphabet_pattern_rows,
          .controller = "obj_alpha_seq_ctrl",
-         .close_button = "obj_alphabet_close",
+         .close_button = rooms::obj_alphabet_close,
          .question_mark = "obj_alpha_seq_questionmark",
          .question_mark_picture = "spr_alpha_seq_questionmark",
          .wall = "obj_seq_wall",

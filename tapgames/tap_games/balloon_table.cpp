@@ -3,6 +3,7 @@
 #include "kit/cards/number_words.h"
 #include "kit/numbering.h"
 #include "kit/room_layout.h"
+#include "tapgames/tap_games/parts.h"
 
 namespace tapgames {
 
@@ -14,10 +15,11 @@ constexpr int balloon_width = 300;
 constexpr int balloon_height = 420;
 constexpr double body_middle_y = 180;
 
-// The number in white across the body, clear of its outline and its shine.
+// The number across the body, clear of its outline and its shine, in the ink that stands
+// out from the balloon's colour.
 std::string balloon_recipe(int n) {
-    return std::string("draw:balloon:") + rooms::letter_colour(n) +
-           "&@55,85,190,190:bold:" + std::to_string(n) + ":FFFFFF";
+    return std::string("draw:balloon:") + rooms::letter_colour(n) + "&@55,85,190,190:" +
+           rooms::sized_text(rooms::widest_number_to_100, std::to_string(n), rooms::letter_ink(n));
 }
 
 }  // namespace
@@ -36,6 +38,12 @@ const std::vector<BalloonMember>& balloon_members() {
         return out;
     }();
     return members;
+}
+
+std::vector<rooms::PinnedRun> TapGameParts::object_runs() {
+    std::vector<std::string> names;
+    for (const BalloonMember& m : balloon_members()) names.push_back(m.name);
+    return {rooms::pinned(first_balloon_place, std::move(names), "the number balloons")};
 }
 
 }  // namespace tapgames

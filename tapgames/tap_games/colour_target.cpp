@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "kit/shared_names.h"
 #include "runtime/game.h"
 #include "tapgames/tap_games/find_colour.h"
 
@@ -22,7 +23,7 @@ void ColourTarget::on_release() {
         yscale = shrunk(yscale, picture->height);
     }
     set_countdown(0, vanish_frames);
-    game().play("snd_button", 0);
+    game().play(rooms::snd_button, 0);
 }
 
 // The count leaves out this instance, gone already: only the last of its type finds none.

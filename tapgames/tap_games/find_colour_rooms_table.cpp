@@ -11,9 +11,11 @@ namespace {
 
 constexpr std::string_view pale_prefix = "spr_find_pale_";
 
-// The thing a picture shows: a card set's, or the pink example's flamingo of its own.
+// The thing a picture shows: a card set's, the pink example's flamingo of its own, or the
+// white room's dove, white where the bird cards' is the artwork's light grey.
 const things::Thing& thing_of(std::string_view picture) {
     if (picture == "spr_find_flamingo") return things::flamingo;
+    if (picture == "spr_find_pale_birds_dove") return things::white_dove;
     if (picture.starts_with(pale_prefix)) {
         return thing_of("spr_" + std::string(picture.substr(pale_prefix.size())));
     }
@@ -37,7 +39,7 @@ struct RoomRow {
 // things of its colour among five of colours a child does not mistake for it, in two rows
 // of four read left to right, the colour's things spread over both rows. The things are
 // the card sets' pictures of them, but the flamingo's, and in the white room their pale
-// card copies; a thing is one to find where it is of the room's colour.
+// card copies (the dove there white); a thing is one to find where it is of the room's colour.
 const std::vector<FindColourRoom>& find_colour_rooms() {
     using namespace things;
     static const std::array<RoomRow, 11> rows{{

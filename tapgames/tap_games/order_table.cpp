@@ -1,6 +1,7 @@
 #include "tapgames/tap_games/order_table.h"
 
 #include "kit/cards/number_words.h"
+#include "kit/room_layout.h"
 #include "tapgames/tap_games/balloon_table.h"
 
 namespace tapgames {
@@ -11,7 +12,8 @@ namespace {
 constexpr int tile_size = 240;
 
 std::string tile_recipe(int n) {
-    return "draw:card:F5F7F8&@36,36,168,168:bold:" + std::to_string(n) + ":78909C";
+    return "draw:card:F5F7F8&@36,36,168,168:" +
+           rooms::sized_text(rooms::widest_number_to_100, std::to_string(n), "78909C");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ using rooms::centre_x;
 
 // Every room starts with the banner hidden and its backdrop.
 rt::RoomDef room(const std::string& name, const char* backdrop) {
-    return {.name = name, .placements = {{.type = "hide_banner"}, rooms::backdrop(backdrop)}};
+    return {.name = name, .placements = {{.type = rooms::hide_banner}, rooms::backdrop(backdrop)}};
 }
 
 // The controller brings the close button and the first balloon; the strip waits above.
@@ -82,7 +82,6 @@ std::vector<rt::RoomDef> find_the_colour_rooms() {
                  .yscale = thing_scale,
                  .picture = shown_picture(thing.picture)});
         }
-        r.placements.push_back(rooms::way_back("rmfindcolor1"));
         out.push_back(std::move(r));
     }
     return out;

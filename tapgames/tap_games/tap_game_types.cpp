@@ -1,6 +1,7 @@
 #include "kit/append.h"
 #include "kit/picture_object.h"
 #include "kit/room_jump.h"
+#include "kit/shared_names.h"
 #include "runtime/family.h"
 #include "tapgames/tap_games/balloon_game.h"
 #include "tapgames/tap_games/find_colour.h"
@@ -12,7 +13,7 @@ namespace tapgames {
 namespace {
 
 std::vector<std::string> balloon_types() {
-    std::vector<std::string> names{"obj_Numbers_close"};
+    std::vector<std::string> names{rooms::obj_Numbers_close};
     for (const BalloonMember& m : balloon_members()) names.push_back(m.name);
     return names;
 }
@@ -44,7 +45,8 @@ std::vector<rt::ObjectType> balloon_game_types() {
 std::vector<rt::ObjectType> order_game_types() {
     std::vector<rt::ObjectType> types{
         rt::plain_type<OrderController>(
-            "obj_order_balloon_ctrl", {.sounds = {order_prompt}, .creates = {"obj_Numbers_close"}}),
+            "obj_order_balloon_ctrl",
+            {.sounds = {order_prompt}, .creates = {rooms::obj_Numbers_close}}),
         rt::plain_type<OrderNextRoom>("obj_order_next_room"),
     };
     rooms::append(types, rt::family_types<ActiveNumber>(
@@ -63,7 +65,7 @@ std::vector<rt::ObjectType> order_game_types() {
 
 std::vector<rt::ObjectType> find_colour_types() {
     std::vector<rt::ObjectType> types{
-        rt::plain_type<WrongPick>(wrong_pick_type, {.sounds = {"snd_no"}}),
+        rt::plain_type<WrongPick>(wrong_pick_type, {.sounds = {rooms::snd_no}}),
     };
     for (const shell::RoomJumpMember& jump : find_colour_jump()) {
         types.push_back(shell::room_jump_type(jump));
@@ -74,7 +76,7 @@ std::vector<rt::ObjectType> find_colour_types() {
         }));
     // The things take their pictures from where they are placed.
     rooms::append(types, rt::family_types<ColourTarget>(target_members(), [](const TargetMember&) {
-                      return rt::ObjectType{.sounds = {"snd_button"},
+                      return rt::ObjectType{.sounds = {rooms::snd_button},
                                             .creates = {"obj_find_color_next_room"}};
                   }));
     return types;

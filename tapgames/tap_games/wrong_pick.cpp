@@ -1,3 +1,4 @@
+#include "kit/shared_names.h"
 #include "runtime/game.h"
 #include "tapgames/tap_games/find_colour.h"
 
@@ -10,7 +11,7 @@ void WrongPick::on_step() {
 // A new release restarts the shake and says no again over the earlier one.
 void WrongPick::on_release() {
     shake_.start();
-    game().play("snd_no", 0);
+    game().play(rooms::snd_no, 0);
 }
 
 }  // namespace tapgames

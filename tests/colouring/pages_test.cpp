@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/app_catalogue.h"
-#include "kit/menu_table.h"
 #include "runtime/geometry.h"
+#include "shell/menu_table.h"
 #include "tests/colouring/colouring_fixture.h"
 
 namespace {

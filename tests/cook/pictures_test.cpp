@@ -13,6 +13,7 @@
 #include "app/asset_lists.h"
 #include "runtime/asset_manifest.h"
 #include "tests/cook/cook_fixture.h"
+#include "tools/cook/canvas.h"
 
 namespace {
 
@@ -336,4 +337,233 @@ TEST(TracingGuides, EachStrokeHasADotAndAnArrowOfItsOwn) {
         }
         EXPECT_EQ(blobs, 2 * c.strokes);
     }
+}
+
+namespace {
+
+// The figures of a cooked picture: its runs of inked columns, left to right, each with its
+// ink's top and bottom and the colour of its most opaque pixel.
+struct Figure {
+    int left, right, top, bottom;
+    Pixel colour;
+};
+
+std::vector<Figure> figures_of(const Image& image, bool (*ink)(const Pixel&)) {
+    std::vector<Figure> out;
+    bool in_run = false;
+    for (int x = 0; x < image.width(); ++x) {
+        Figure column{x, x, image.height(), -1, {}};
+        for (int y = 0; y < image.height(); ++y) {
+            const Pixel p = image.at(x, y);
+            if (!ink(p)) continue;
+            column.top = std::min(column.top, y);
+            column.bottom = std::max(column.bottom, y);
+            if (p.a >= column.colour.a) column.colour = p;
+        }
+        if (column.bottom < 0) {
+            in_run = false;
+            continue;
+        }
+        if (!in_run) out.push_back(column);
+        Figure& f = out.back();
+        f.right = x;
+        f.top = std::min(f.top, column.top);
+        f.bottom = std::max(f.bottom, column.bottom);
+        if (column.colour.a >= f.colour.a) f.colour = column.colour;
+        in_run = true;
+    }
+    return out;
+}
+
+bool opaque(const Pixel& p) {
+    return p.a > 128;
+}
+// Coloured ink on a white card: neither the card's white nor its grey shadow.
+bool coloured(const Pixel& p) {
+    return p.a == 255 && std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 60;
+}
+
+}  // namespace
+
+// The digits of a number are one number: one colour, one height, one baseline; an answer
+// card keeps a margin round its number; an operand stands as far from the sign before it
+// as from the sign after it.
+TEST(MathsFigures, TheDigitsOfANumberStandTogether) {
+    const cook_test::TempDir dir("maths-figures");
+    const std::vector<std::string> names{"spr_pro_num_10", "spr_answers_10", "spr_minus"};
+    std::vector<rt::Picture> pictures;
+    for (const std::string& name : names) pictures.push_back(app_picture(name));
+    ASSERT_EQ(cook::cook_pictures(pictures, dir.path(), LN_TEST_EMOJI_DIR).failures.size(), 0u);
+    const Image operand(dir.path() / "spr_pro_num_10.png");
+    const Image answer(dir.path() / "spr_answers_10.png");
+    const Image sign(dir.path() / "spr_minus.png");
+    for (const auto& [name, digits] : {std::pair{"operand", figures_of(operand, opaque)},
+                                       std::pair{"answer", figures_of(answer, coloured)}}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(digits.size(), 2u);
+        const Figure& one = digits[0];
+        const Figure& zero = digits[1];
+        const double height = one.bottom - one.top + 1;
+        EXPECT_EQ(one.colour.r, zero.colour.r);
+        EXPECT_EQ(one.colour.g, zero.colour.g);
+        EXPECT_EQ(one.colour.b, zero.colour.b);
+        // The 0's round foot and head pass the 1's flat ones by a little.
+        EXPECT_NEAR(zero.bottom, one.bottom, height * 0.03);
+        EXPECT_NEAR(zero.bottom - zero.top + 1, height, height * 0.05);
+    }
+    const std::vector<Figure> on_card = figures_of(answer, coloured);
+    const int margin = answer.width() / 8;
+    EXPECT_GE(on_card.front().left, margin);
+    EXPECT_LE(on_card.back().right, answer.width() - 1 - margin);
+    // The row: the first operand at 542, the sign at 816, the second operand at 1076, each
+    // picture about its middle.
+    const std::vector<Figure> number = figures_of(operand, opaque);
+    const std::vector<Figure> minus = figures_of(sign, opaque);
+    ASSERT_EQ(minus.size(), 1u);
+    const double number_left = number.front().left - operand.width() / 2.0;
+    const double number_right = number.back().right + 1 - operand.width() / 2.0;
+    const double sign_left = 816 + minus[0].left - sign.width() / 2.0;
+    const double sign_right = 816 + minus[0].right + 1 - sign.width() / 2.0;
+    const double gap_before = sign_left - (542 + number_right);
+    const double gap_after = (1076 + number_left) - sign_right;
+    EXPECT_NEAR(gap_before, gap_after, 2);
+    EXPECT_GE(gap_after, 60);
+}
+
+// Where two strokes start at one point, both dots stand at that point's height, side by
+// side, not the later one partway along its stroke.
+TEST(TracingGuides, ASharedStartShowsBothDotsSideBySide) {
+    const cook_test::TempDir dir("shared-starts");
+    const std::vector<std::string> names{"spr_trace_letter_a", "spr_trace_letter_m",
+                                         "spr_trace_letter_n"};
+    std::vector<rt::Picture> pictures;
+    for (const std::string& name : names) pictures.push_back(app_picture(name));
+    ASSERT_EQ(cook::cook_pictures(pictures, dir.path(), LN_TEST_EMOJI_DIR).failures.size(), 0u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const Image image(dir.path() / (name + ".png"));
+        const int w = image.width(), h = image.height();
+        const auto green = [&](int x, int y) {
+            const Pixel p = image.at(x, y);
+            return p.a == 255 && p.g > 90 && p.r < 80 && p.b < 80;
+        };
+        // The green blobs: their size and middle.
+        struct Blob {
+            int size = 0;
+            double x = 0, y = 0;
+        };
+        std::vector<Blob> blobs;
+        std::vector<char> seen(static_cast<std::size_t>(w * h), 0);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (seen[static_cast<std::size_t>(y * w + x)] || !green(x, y)) continue;
+                Blob blob;
+                std::vector<std::pair<int, int>> todo{{x, y}};
+                seen[static_cast<std::size_t>(y * w + x)] = 1;
+                while (!todo.empty()) {
+                    const auto [px, py] = todo.back();
+                    todo.pop_back();
+                    ++blob.size;
+                    blob.x += px;
+                    blob.y += py;
+                    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                        const int nx = px + dx, ny = py + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                        char& s = seen[static_cast<std::size_t>(ny * w + nx)];
+                        if (!s && green(nx, ny)) {
+                            s = 1;
+                            todo.push_back({nx, ny});
+                        }
+                    }
+                }
+                blob.x /= blob.size;
+                blob.y /= blob.size;
+                blobs.push_back(blob);
+            }
+        }
+        // The dots are the largest blobs; the two highest start at the letter's top.
+        const int largest =
+            std::max_element(blobs.begin(), blobs.end(), [](const Blob& a, const Blob& b) {
+                return a.size < b.size;
+            })->size;
+        std::vector<Blob> dots;
+        for (const Blob& b : blobs) {
+            if (b.size > largest * 6 / 10) dots.push_back(b);
+        }
+        std::sort(dots.begin(), dots.end(), [](const Blob& a, const Blob& b) { return a.y < b.y; });
+        ASSERT_GE(dots.size(), 2u);
+        EXPECT_NEAR(dots[0].y, dots[1].y, 4);
+    }
+}
+
+// Things a child names by their colour are plainly of it: the whale among the blue things
+// is blue, not grey-teal; the dove among the white things is white, not light grey; and a
+// thing keeps a margin from the top of its card (the sandwich's point).
+TEST(ThingPictures, AreOfTheirColourAndClearOfTheirCardsEdge) {
+    const cook_test::TempDir dir("things");
+    const std::vector<std::string> names{"spr_find_color_exm_blue", "spr_find_pale_birds_dove",
+                                         "spr_sha_exam_sandwitch"};
+    std::vector<rt::Picture> pictures;
+    for (const std::string& name : names) pictures.push_back(app_picture(name));
+    ASSERT_EQ(cook::cook_pictures(pictures, dir.path(), LN_TEST_EMOJI_DIR).failures.size(), 0u);
+    const auto image = [&](const std::string& name) {
+        return std::make_unique<Image>(dir.path() / (name + ".png"));
+    };
+
+    // Of the whale's coloured pixels, most are blue (a hue of 195 to 250 degrees).
+    const auto whale = image("spr_find_color_exm_blue");
+    int coloured = 0, blue = 0;
+    for (int y = 0; y < whale->height(); ++y) {
+        for (int x = 0; x < whale->width(); ++x) {
+            const Pixel p = whale->at(x, y);
+            const int high = std::max({p.r, p.g, p.b}), low = std::min({p.r, p.g, p.b});
+            if (p.a < 255 || high - low < 40) continue;
+            ++coloured;
+            if (high != p.b) continue;
+            const double hue = 240 + 60.0 * (p.r - p.g) / (high - low);
+            if (hue >= 195 && hue <= 250) ++blue;
+        }
+    }
+    EXPECT_GT(blue, coloured * 7 / 10) << blue << " of " << coloured;
+
+    // The dove's body is white on the pale card, whose own colour is well below white.
+    const auto dove = image("spr_find_pale_birds_dove");
+    const Ink white = ink_of(*dove, 0, dove->width(), is_white);
+    EXPECT_GT(white.count, dove->width() * dove->height() / 12);
+
+    // The sandwich's crust starts a tenth of the card below its top.
+    const auto sandwich = image("spr_sha_exam_sandwitch");
+    const Ink crust = ink_of(*sandwich, 0, sandwich->width(), [](const Pixel& p) {
+        return p.a == 255 && p.r > 180 && p.g > 100 && p.g < 190 && p.b < 120;
+    });
+    ASSERT_GT(crust.count, 0);
+    EXPECT_GE(crust.top, sandwich->height() / 10);
+}
+
+// The start-up check refuses a picture file larger than this bound: the cooker's largest,
+// a frame of the largest texture side whose pixels do not compress at all, lies within it.
+TEST(PictureFiles, TheLargestTheCookerWritesIsWithinTheStartUpBound) {
+    const int side = rt::max_texture_side;
+    const cook::Surface noise = cook::make_surface(side, side);
+    cairo_surface_flush(noise.get());
+    unsigned char* data = cairo_image_surface_get_data(noise.get());
+    const int stride = cairo_image_surface_get_stride(noise.get());
+    std::uint64_t state = 1;
+    for (int y = 0; y < side; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < side; ++x) {
+            state = state * 6364136223846793005u + 1442695040888963407u;
+            const auto a = static_cast<std::uint32_t>(state >> 56) | 1;  // noise in every byte
+            const auto c = [&](int shift) { return (state >> shift & 0xff) * a / 255; };
+            row[x] = a << 24 | c(48) << 16 | c(40) << 8 | c(32);  // premultiplied
+        }
+    }
+    cairo_surface_mark_dirty(noise.get());
+    const fs::path file = fs::path(testing::TempDir()) / "largest_picture.png";
+    cook::write_png(noise.get(), 0, side, file);
+    const std::uintmax_t size = fs::file_size(file);
+    fs::remove(file);
+    EXPECT_GT(size, rt::largest_frame_rows * 99 / 100) << "the noise did not compress";
+    EXPECT_LE(size, rt::largest_picture_file);
 }

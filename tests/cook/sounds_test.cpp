@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/asset_lists.h"
+#include "runtime/asset_manifest.h"
+#include "runtime/game.h"
 #include "tests/cook/cook_fixture.h"
 #include "tools/cook/pronunciation.h"
 #include "tools/cook/recipe.h"
@@ -107,6 +109,23 @@ TEST_F(CookedSounds, EachIs16BitMonoAt22050AndLastsWithinItsFrames) {
     }
 }
 
+// The start-up check refuses a sound file larger than this bound: the longest recording the
+// sound list allows, as the cooker writes it, lies within it.
+TEST(SoundFiles, TheLongestTheCookerWritesIsWithinTheStartUpBound) {
+    const std::vector<rt::Sound> sounds = rooms::sound_list();
+    const auto longest = std::max_element(sounds.begin(), sounds.end(),
+                                          [](auto& a, auto& b) { return a.frames < b.frames; });
+    cook::Audio audio{rt::sound_rate, {}};
+    audio.samples.assign(
+        static_cast<std::size_t>(longest->frames) * rt::sound_rate / rt::Game::frames_per_second,
+        0.5f);
+    const fs::path file = fs::path(testing::TempDir()) / "longest_sound.wav";
+    cook::write_wav(file, audio);
+    EXPECT_LE(audio.seconds() * rt::Game::frames_per_second, longest->frames);
+    EXPECT_LE(fs::file_size(file), rt::largest_sound_file(sounds));
+    fs::remove(file);
+}
+
 TEST_F(CookedSounds, EachIsLoudButNotClipped) {
     std::vector<double> number_levels;
     for (const rt::Sound& sound : fixture_sounds()) {
@@ -174,6 +193,88 @@ TEST_F(CookedSounds, ASecondCookFindsEverythingFreshAndAChangedRecipeCooksAgain)
     const cook::Tally changed = cook::cook_sounds(sounds, dir_->path());
     EXPECT_EQ(changed.cooked, 1);
     EXPECT_EQ(changed.fresh, static_cast<int>(sounds.size()) - 1);
+}
+
+// The level of each 5 ms of the audio (RMS, in dB below full scale), in order.
+std::vector<double> levels_of(const cook::Audio& audio) {
+    const auto window = static_cast<std::size_t>(audio.rate / 200);
+    std::vector<double> levels;
+    for (std::size_t at = 0; at + window <= audio.samples.size(); at += window) {
+        const std::vector<float> part(audio.samples.begin() + static_cast<long>(at),
+                                      audio.samples.begin() + static_cast<long>(at + window));
+        levels.push_back(db(std::max(rms_of(part), 1e-9)));
+    }
+    return levels;
+}
+
+// The longest quiet stretch within the sound, in seconds: 5 ms windows at least `below`
+// dB under the sound's peak, with sound on both sides.
+double longest_pause(const cook::Audio& audio, double below) {
+    const double quiet = db(peak_of(audio.samples, 0, audio.samples.size())) - below;
+    const std::vector<double> levels = levels_of(audio);
+    std::size_t longest = 0;
+    std::size_t run = 0;
+    bool heard = false;
+    for (const double level : levels) {
+        if (level > quiet) {
+            if (heard) longest = std::max(longest, run);
+            heard = true;
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    return static_cast<double>(longest) * 0.005;
+}
+
+// A text of several sentences is said a sentence at a time; one sentence is said whole.
+TEST(SoundRecipePhrases, EachSentenceThatASpaceFollowsIsAPhrase) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
+        {"say:Oops! Try again!", {"Oops!", "Try again!"}},
+        {"say:One.  Two? Three", {"One.", "Two?", "Three"}},
+        {"say@1.25:Touch", {"Touch"}},
+        {"say:Yay, well done!", {"Yay, well done!"}},
+        {"say:Let's go!", {"Let's go!"}},
+        {"say:Wait!  ", {"Wait!"}},
+    };
+    for (const auto& [recipe, phrases] : cases) {
+        EXPECT_EQ(cook::parse_sound_recipe(recipe).phrases(), phrases) << recipe;
+    }
+}
+
+// The try-again sounds of two exclamations say each by itself: a breath of quiet parts
+// them, and the whole still ends within its frames.
+TEST(CookedPhrases, TwoExclamationsAreABreathApart) {
+    const cook_test::TempDir dir("phrases");
+    const std::vector<rt::Sound> sounds{app_sound("snd_oops_try_again"),
+                                        app_sound("snd_almost_try_again")};
+    const cook::Tally tally = cook::cook_sounds(sounds, dir.path());
+    ASSERT_EQ(tally.failures, std::vector<std::string>{});
+    for (const rt::Sound& sound : sounds) {
+        SCOPED_TRACE(sound.name);
+        const cook::Audio audio = cook::read_wav(dir.path() / (sound.name + ".wav"));
+        EXPECT_GE(longest_pause(audio, 30), 0.150);
+        EXPECT_LE(audio.seconds() * 60, sound.frames);
+    }
+}
+
+// Every synthesised effect of the app fades out: no click as it stops.
+TEST(CookedEffects, EachEndsFadedOut) {
+    const cook_test::TempDir dir("effects");
+    std::vector<rt::Sound> effects;
+    for (const rt::Sound& sound : rooms::sound_list()) {
+        if (sound.recipe.starts_with("synth:")) effects.push_back(sound);
+    }
+    ASSERT_EQ(effects.size(), 4u);
+    const cook::Tally tally = cook::cook_sounds(effects, dir.path());
+    ASSERT_EQ(tally.failures, std::vector<std::string>{});
+    for (const rt::Sound& sound : effects) {
+        SCOPED_TRACE(sound.name);
+        const cook::Audio audio = cook::read_wav(dir.path() / (sound.name + ".wav"));
+        const auto last = static_cast<long>(audio.rate / 200);  // 5 ms
+        ASSERT_GT(static_cast<long>(audio.samples.size()), last);
+        EXPECT_LE(db(rms_of({audio.samples.end() - last, audio.samples.end()})), -45.0);
+    }
 }
 
 // Every entry of the voice's lexicon is how the voice says its word.

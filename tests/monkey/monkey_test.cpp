@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "kit/room_kit.h"
+#include "shell/menu_table.h"
 #include "tests/harness/sim.h"
 
 namespace {
@@ -50,7 +50,7 @@ void storm(harness::Sim& sim, std::mt19937& random, int frames) {
 bool leave(harness::Sim& sim) {
     for (int attempt = 0; attempt < 3 && !is_menu(sim.room()); ++attempt) {
         close_ad(sim);
-        for (const std::string& type : rooms::way_back_types()) {
+        for (const std::string& type : shell::way_back_types()) {
             if (rt::Instance* button = sim.first(type)) {
                 sim.tap(button->x, button->y);
                 sim.step(30);

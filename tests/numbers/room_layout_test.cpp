@@ -100,6 +100,33 @@ TEST_F(NumberRooms, LearningUpToTwentyShowsThatManyThingsInRowsOfFive) {
     }
 }
 
+// The things of a room are of one size, and the fewer there are the larger they stand: in
+// rooms 1 to 5 each is larger than in the next room, and the one thing of room 1 stands
+// at least as tall as the numeral beside it.
+TEST_F(NumberRooms, FewerThingsToCountStandLarger) {
+    double larger = 0;
+    for (int n = 1; n <= cards::counted_up_to; ++n) {
+        SCOPED_TRACE(n);
+        std::vector<double> sizes;
+        double numeral_height = 0;
+        for (const rt::Placement& p : room(cards::number_learning_chain.room(n)).placements) {
+            const auto height = [&] { return box_of(p).bottom - box_of(p).top; };
+            if (p.picture.starts_with("spr_count_")) sizes.push_back(height());
+            if (p.picture == "spr_numerals") numeral_height = height();
+        }
+        ASSERT_EQ(static_cast<int>(sizes.size()), n);
+        for (const double size : sizes) EXPECT_EQ(size, sizes[0]);
+        if (n == 1) {
+            EXPECT_GE(sizes[0], numeral_height);
+        } else if (n <= 5) {
+            EXPECT_LT(sizes[0], larger);
+        } else {
+            EXPECT_LE(sizes[0], larger);
+        }
+        larger = sizes[0];
+    }
+}
+
 // In every spelling room the letter tiles, full grown, stand clear of the paging buttons
 // and of each other, inside the room; a long word takes two rows.
 TEST_F(NumberRooms, SpellingTilesStandClearOfThePagingButtons) {

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "app/app_catalogue.h"
-#include "kit/menu_table.h"
 #include "kit/room_kit.h"
+#include "shell/menu_table.h"
 #include "tests/quizzes/quiz_fixture.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -150,7 +150,7 @@ TEST_P(QuizWalk, AnsweringRightReachesTheLastRoomAndComesBackToTheFirst) {
         sim.tap(card->x, card->y);
         ASSERT_TRUE(sim.step_until_room(c.rooms[(k + 1) % c.rooms.size()], 70)) << sim.room();
     }
-    const rt::Instance* close = sim.first(rooms::way_back(c.rooms.front()).type);
+    const rt::Instance* close = sim.first(shell::menu_entry(c.rooms.front())->way_back.type);
     ASSERT_NE(close, nullptr);
     sim.tap(close->x, close->y);
     sim.step(10);

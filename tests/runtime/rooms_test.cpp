@@ -1,5 +1,6 @@
 // Room changes: deferred to the end of the frame, the first request winning, long-lived
 // instances kept, and bad requests reported and ignored.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,6 +96,16 @@ TEST(RoomChange, BadRequestsAreReportedAndIgnored) {
     sim.game().goto_room("three");
     sim.step();
     EXPECT_EQ(sim.room(), "three");
+}
+
+// The harness finds the report in the game's trace: a test that did not expect it fails.
+TEST(RoomChange, ABadRequestFailsATestThatDidNotExpectIt) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            World w({"keeper", "a", "b"}, three_rooms());
+            w.start().game().goto_room("nowhere");
+        },
+        "no room named nowhere");
 }
 
 TEST(Catalogue, StartUpCheckNamesEveryMissingItem) {

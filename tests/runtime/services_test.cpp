@@ -1,9 +1,12 @@
 // Sound voices, random numbers, time, JSON and the local ad client.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <set>
+#include <string>
 
 #include "runtime/json.h"
 #include "runtime/local_ads.h"
@@ -101,6 +104,26 @@ TEST(Random, RangeIncludesBothEndsAndPickCountsRepeats) {
     }
     EXPECT_EQ(seen, (std::set<int>{2, 3, 4, 5}));
     EXPECT_NEAR(ones / 4000.0, 2.0 / 3.0, 0.04);
+}
+
+// Bytes of this process's memory that are resident now.
+long resident_bytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+// A long replay writes a debug line for every ad answer; none of them is kept.
+TEST(HeadlessSystem, KeepsNoDebugLines) {
+    rt::HeadlessPlatform p;
+    const std::string line(1000, 'x');
+    const long before = resident_bytes();
+    for (int i = 0; i < 100'000; ++i) {
+        p.system().debug(line);
+    }
+    EXPECT_LT(resident_bytes() - before, 10'000'000) << "100,000 lines of 1,000 bytes";
 }
 
 TEST(Time, HeadlessMicrosAreTheFrameTimes) {

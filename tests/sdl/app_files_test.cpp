@@ -92,6 +92,7 @@ enum class Damage {
     random_all,   // noise of the same size
     pipe,         // a named pipe in its place
     folder,       // a folder in its place
+    huge,         // its bytes, then a hole up to 3 TB: a sparse file, which costs no disk
 };
 
 std::vector<unsigned char> bytes_of(const fs::path& file) {
@@ -146,11 +147,15 @@ fs::path assets_with(const std::string& file, Damage damage, bool manifest_follo
         case Damage::folder:
             fs::create_directory(dir / file);
             break;
+        case Damage::huge:
+            write_bytes(dir / file, bytes);
+            fs::resize_file(dir / file, 3'000'000'000'000);
+            break;
     }
     if (manifest_follows) {
         std::ifstream in(dir / rt::manifest_file);
         rt::Manifest manifest = rt::parse_manifest(in).value();
-        manifest[file] = {bytes.size(), rt::checksum_of(bytes)};
+        manifest[file] = {fs::file_size(dir / file), rt::checksum_of(bytes)};
         std::ofstream(dir / rt::manifest_file) << rt::manifest_text(manifest);
     }
     return dir;
@@ -185,14 +190,22 @@ struct StartCase {
     bool manifest_follows = false;
 };
 
+// The app refusing to start. Should it open its window after all, it is ended there and
+// then; should its check hang, it is ended at a deadline far beyond a refusal's time (a
+// fraction of a second, under the sanitizers too).
+Outcome refusal_of(const fs::path& dir) {
+    return run_command(with_assets(dir) + APP_PATH,
+                       {.stop_at = "drawing with", .deadline = std::chrono::seconds(3)});
+}
+
 class AppStart : public testing::TestWithParam<StartCase> {};
 
-// Found by the start-up check, which opens regular files only and never waits on a pipe.
+// Found by the start-up check, which opens regular files only, never waits on a pipe and
+// reads no file larger than the cooker writes.
 TEST_P(AppStart, ASpoiltCookedFileIsNamedAndTheAppDoesNotStart) {
     const StartCase& c = GetParam();
     const fs::path dir = assets_with(c.file, c.damage, c.manifest_follows);
-    // Should the check let it through or hang, the timeout ends the app.
-    const Outcome r = run_command(with_assets(dir) + "timeout 20 " + APP_PATH);
+    const Outcome r = refusal_of(dir);
     EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 1) << r.output;
     EXPECT_NE(line_naming(r.output, (dir / c.file).string()).find(c.said), std::string::npos)
         << r.output;
@@ -219,7 +232,14 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"APipeForAPicture", "pictures/spr_title.png", Damage::pipe,
                   "is a named pipe, not a file"},
         StartCase{"AFolderForASound", "sounds/snd_button.wav", Damage::folder,
-                  "is a folder, not a file"}),
+                  "is a folder, not a file"},
+        // A valid header, then terabytes, which the manifest agrees with.
+        StartCase{"AHugePicture", "pictures/spr_title.png", Damage::huge,
+                  "bytes, more than the cooker writes for a picture, whose frame is at most "
+                  "4096x4096",
+                  true},
+        StartCase{"AHugeManifest", rt::manifest_file, Damage::huge,
+                  "bytes, more than the cooker writes for the manifest of the catalogue's files"}),
     [](const testing::TestParamInfo<StartCase>& info) { return info.param.name; });
 
 struct LateCase {
@@ -285,7 +305,7 @@ TEST_P(AssetFolder, IsNamedInOneLine) {
     } else if (name == "WithoutAManifest") {
         fs::create_directories(dir / "pictures");
     }
-    const Outcome r = run_command(with_assets(dir) + "timeout 20 " + APP_PATH);
+    const Outcome r = refusal_of(dir);
     EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 1) << r.output;
     EXPECT_EQ(count_of(r.output, "error:"), 1u) << r.output;
     EXPECT_NE(r.output.find(dir.string() + " " + GetParam().said), std::string::npos) << r.output;

@@ -4,10 +4,15 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <thread>
 
 #include "runtime/sdl/asset_files.h"
 
@@ -29,6 +34,8 @@ public:
 const rt::Picture one{"pic_one", 40, 30, 0, 0, 1, ""};
 const rt::Picture three{"pic_three", 50, 20, 0, 0, 3, ""};
 const rt::Picture spoilt{"pic_spoilt", 10, 10, 0, 0, 1, ""};
+// More frames than the workers can take up before the next room change.
+const rt::Picture many{"pic_many", 300, 300, 0, 0, 24, ""};
 
 constexpr std::size_t bytes_of(const rt::Picture& p) {
     return static_cast<std::size_t>(p.width) * p.height * 4;
@@ -40,20 +47,25 @@ protected:
         // ctest runs each case in its own process, side by side: one folder per process.
         fs::create_directories(dir / "pictures");
         for (const rt::Picture* p : {&one, &three, &spoilt}) {
-            for (int k = 0; k < p->frames; ++k) {
-                const rt::SdlOwned<SDL_Surface> pixels(SDL_CreateRGBSurfaceWithFormat(
-                    0, p->width, p->height, 32, SDL_PIXELFORMAT_RGBA32));
-                SDL_FillRect(pixels.get(), nullptr, 0xff000000u | static_cast<Uint32>(k * 0x40));
-                const fs::path file = rt::picture_file(dir, *p, k);
-                IMG_SavePNG(pixels.get(), file.c_str());
-                std::ifstream in(file, std::ios::binary);
-                const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
-                manifest[rt::picture_path(*p, k)] = {bytes.size(), rt::checksum_of(bytes)};
-            }
+            write(*p);
         }
         manifest[rt::picture_path(spoilt, 0)].checksum ^= 1;  // its bytes are not those cooked
     }
     ~Store() override { fs::remove_all(dir); }
+
+    // The picture's frames as cooked files, each of its own shade.
+    void write(const rt::Picture& p) {
+        for (int k = 0; k < p.frames; ++k) {
+            const rt::SdlOwned<SDL_Surface> pixels(
+                SDL_CreateRGBSurfaceWithFormat(0, p.width, p.height, 32, SDL_PIXELFORMAT_RGBA32));
+            SDL_FillRect(pixels.get(), nullptr, 0xff000000u | static_cast<Uint32>(k * 0x40));
+            const fs::path file = rt::picture_file(dir, p, k);
+            IMG_SavePNG(pixels.get(), file.c_str());
+            std::ifstream in(file, std::ios::binary);
+            const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+            manifest[rt::picture_path(p, k)] = {bytes.size(), rt::checksum_of(bytes)};
+        }
+    }
 
     SDL_Texture* texture(const rt::Picture& p, int frame) {
         return store.texture(*renderer, p, frame);
@@ -123,6 +135,54 @@ TEST_F(Store, ASpoiltFileIsNamedOnceAndDrawsNothing) {
               "error: picture pic_spoilt: " + rt::picture_file(dir, spoilt, 0).string() +
                   " is damaged: its bytes differ from those it was cooked with; it "
                   "is left out");
+}
+
+// Runs the scenario in a child process and waits for it at most `deadline`, so that a
+// scenario that hangs fails its test instead of holding up the suite. The scenario tells
+// of a fault by its exit status.
+testing::AssertionResult finishes_within(std::chrono::milliseconds deadline,
+                                         const std::function<int()>& scenario) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Ended at once: the parent's objects, whose threads the child lacks, are left be.
+        ::_exit(scenario());
+    }
+    if (child < 0) {
+        return testing::AssertionFailure() << "cannot fork";
+    }
+    const auto until = std::chrono::steady_clock::now() + deadline;
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= until) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return testing::AssertionFailure()
+                   << "still running after " << deadline.count() << " ms: it hangs";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return testing::AssertionFailure() << "ended with status " << status;
+    }
+    return testing::AssertionSuccess();
+}
+
+// A room left before its pictures were decoded, and entered again: the frames dropped on
+// the way are decoded anew, none waited for as if still on its way.
+TEST_F(Store, ARoomEnteredAgainBeforeItsPicturesCameGetsThemAll) {
+    write(many);
+    EXPECT_TRUE(finishes_within(std::chrono::seconds(5), [&] {
+        rt::PictureStore fresh{dir, &manifest, log};
+        fresh.hold({&many});
+        fresh.hold({&one});
+        fresh.hold({&many});
+        for (int k = 0; k < many.frames; ++k) {
+            if (fresh.pixels(many, k) == nullptr) {
+                return 1;
+            }
+        }
+        return 0;
+    }));
 }
 
 TEST_F(Store, APictureDrawnThatTheRoomDoesNotHoldIsLoadedThere) {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -236,6 +237,43 @@ TEST_P(SdlRendererTest, TheRoomIsLetterboxedAndThePointerIsInRoomUnits) {
     EXPECT_EQ(events[0].kind, rt::PointerEvent::Kind::press);
     EXPECT_NEAR(events[0].x, 960, 1);
     EXPECT_NEAR(events[0].y, 540, 1);
+}
+
+// This process's resident memory, in bytes.
+double resident() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (word == "VmRSS:") {
+            double kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes * 1024;
+        }
+    }
+    return 0;
+}
+
+// The GL driver draws what it was given and lets it go, on SDL's offscreen driver too, whose
+// frames nothing shows: otherwise each frame of a room that moves stays in memory.
+TEST_P(SdlRendererTest, AMovingRoomTakesNoMoreMemoryTheLongerItIsShown) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer keeps freed memory a while; resident memory says nothing";
+#endif
+    if (std::string(GetParam()) == "software") {
+        GTEST_SKIP() << "SDL's software renderer draws each frame as it is given";
+    }
+    // A veil over the whole room, a little further on in each frame: every frame is drawn
+    // and shown, none is kept.
+    const auto frame = [&](int n) {
+        r().begin_frame();
+        r().fill_rect(n % 50 - 50, 0, 1920, 1080, red, 0.5);
+        r().end_frame(1920, 1080);
+    };
+    int n = 0;
+    for (; n < 50; ++n) frame(n);
+    const double settled = resident();
+    for (; n < 400; ++n) frame(n);
+    EXPECT_EQ(r().frames_shown(), n);
+    EXPECT_LT(resident() - settled, 2e6) << "bytes more after " << n << " frames";
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, SdlRendererTest, testing::Values("software", "opengl"));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kit/menu_table.h"
+#include "shell/menu_table.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

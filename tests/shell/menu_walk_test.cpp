@@ -2,8 +2,7 @@
 // comes back by each activity's own way back.
 #include <gtest/gtest.h>
 
-#include "kit/menu_table.h"
-#include "kit/room_kit.h"
+#include "shell/menu_table.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -24,7 +23,7 @@ protected:
     }
     // Leaves an activity by the way back that stands in its entry room.
     void leave() {
-        for (const std::string& b : rooms::way_back_types()) {
+        for (const std::string& b : shell::way_back_types()) {
             if (rt::Instance* button = sim.first(b)) {
                 sim.tap(button->x, button->y);
                 sim.step(25);

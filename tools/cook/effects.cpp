@@ -25,15 +25,15 @@ struct Chirp {
 };
 
 Audio chirp(const Chirp& c) {
-    Audio audio{cooked_rate, {}};
-    const auto count = static_cast<std::size_t>(c.seconds * cooked_rate);
+    Audio audio{rt::sound_rate, {}};
+    const auto count = static_cast<std::size_t>(c.seconds * rt::sound_rate);
     audio.samples.resize(count);
     double phase = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const double t = static_cast<double>(i) / cooked_rate;
+        const double t = static_cast<double>(i) / rt::sound_rate;
         // An exponential glide sounds even to the ear, unlike a linear one.
         const double hz = c.start_hz * std::pow(c.end_hz / c.start_hz, t / c.seconds);
-        phase += 2 * std::numbers::pi * hz / cooked_rate;
+        phase += 2 * std::numbers::pi * hz / rt::sound_rate;
         const double envelope =
             std::min(1.0, t / c.attack_seconds) * std::exp(-t / c.decay_seconds);
         audio.samples[i] = static_cast<float>(0.5 * envelope * std::sin(phase));
@@ -69,29 +69,44 @@ Audio appear() {
     return body;
 }
 
+// White noise in [-1, 1) from the minimal standard generator, whose every output the standard
+// fixes. The mapping is ours, not a standard distribution's, whose algorithm each standard
+// library chooses; it is the one libstdc++ follows for this generator and a float.
+float white(std::minstd_rand& noise) {
+    // The generator's 2^31 - 2 values, as a float: 2^31.
+    constexpr float values = 2147483648.0F;
+    const float unit = static_cast<float>(noise() - std::minstd_rand::min()) / values;
+    return std::min(unit, std::nextafter(1.0F, 0.0F)) * 2 - 1;
+}
+
 // A balloon's pop: a sharp burst of noise over a low thump, gone within about 8 frames. The
 // noise has a fixed seed, so every cook makes the same pop.
 Audio pop() {
     Audio audio = chirp({0.140, 240, 70, 0.001, 0.030});
     std::minstd_rand noise(1);
-    std::uniform_real_distribution<float> white(-1, 1);
     for (std::size_t i = 0; i < audio.samples.size(); ++i) {
-        const double t = static_cast<double>(i) / cooked_rate;
+        const double t = static_cast<double>(i) / rt::sound_rate;
         audio.samples[i] += static_cast<float>(0.7 * std::exp(-t / 0.012)) * white(noise);
     }
     return audio;
 }
 
+// An effect stops while its decay still sounds, where a voice stops in the quiet its trim
+// found: it fades out over twice as long, so that the stop is never heard.
+constexpr double fade_out_seconds = 2 * fade_seconds;
+
 struct Effect {
     std::string_view name;
     Audio (*make)();
+    // A burst that starts at full strength (the pop) is not faded in: its start is the sound.
+    bool sharp_start = false;
 };
 
 constexpr std::array effects{
     Effect{"click", click},
     Effect{"drop", drop},
     Effect{"appear", appear},
-    Effect{"pop", pop},
+    Effect{"pop", pop, true},
 };
 
 }  // namespace
@@ -99,8 +114,14 @@ constexpr std::array effects{
 Audio synthesise_effect(std::string_view name) {
     std::string known;
     for (const Effect& effect : effects) {
-        if (effect.name == name) return effect.make();
-        known += (known.empty() ? "" : ", ") + std::string(effect.name);
+        if (effect.name != name) {
+            known += (known.empty() ? "" : ", ") + std::string(effect.name);
+            continue;
+        }
+        Audio audio = effect.make();
+        if (!effect.sharp_start) fade_in(audio, fade_seconds);
+        fade_out(audio, fade_out_seconds);
+        return audio;
     }
     throw std::runtime_error("no effect named \"" + std::string(name) + "\" (known: " + known +
                              ")");

@@ -51,22 +51,37 @@ void draw_emoji(const Frame& frame, const Layer& layer, Studio& studio) {
              frame.box().inset(frame.size() * emoji_margin));
 }
 
-// "text:STRING:RRGGBB" and "bold:STRING:RRGGBB"; the string may hold colons, the colour
-// is the last field.
-void draw_line(const Frame& frame, const Layer& layer, const Typeface& typeface) {
-    check_arguments(layer, 2, layer.kind + ":STRING:RRGGBB");
-    std::string text = layer.args[0];
-    for (std::size_t i = 1; i + 1 < layer.args.size(); ++i) text += ":" + layer.args[i];
-    set_text(frame.cr, typeface, text, frame.box().inset(frame.size() * text_margin),
-             parse_colour(layer.args.back()));
+// A line of text of a layer: "text:STRING:RRGGBB" and "bold:STRING:RRGGBB", and
+// "sized:WIDEST:STRING:RRGGBB", the string in Andika Bold at the size at which WIDEST, the
+// widest text of its set of cards, fits the box, so that every card of the set shows its
+// text at one size. The string may hold colons, the colour is the last field.
+struct Line {
+    const Typeface& typeface;
+    std::string text;
+    std::string widest;
+    rt::Colour colour;
+    Box box;
+};
+
+bool is_line(const Layer& layer) {
+    return layer.kind == "text" || layer.kind == "bold" || layer.kind == "sized";
 }
 
-void draw_text(const Frame& frame, const Layer& layer, Studio& studio) {
-    draw_line(frame, layer, studio.regular());
+Line line_of(const Frame& frame, const Layer& layer, Studio& studio) {
+    const bool sized = layer.kind == "sized";
+    check_arguments(layer, sized ? 3 : 2,
+                    sized ? "sized:WIDEST:STRING:RRGGBB" : layer.kind + ":STRING:RRGGBB");
+    const std::size_t first = sized ? 1 : 0;
+    std::string text = layer.args[first];
+    for (std::size_t i = first + 1; i + 1 < layer.args.size(); ++i) text += ":" + layer.args[i];
+    return {layer.kind == "text" ? studio.regular() : studio.bold(), text,
+            sized ? layer.args[0] : std::string(), parse_colour(layer.args.back()),
+            frame.box().inset(frame.size() * text_margin)};
 }
 
-void draw_bold(const Frame& frame, const Layer& layer, Studio& studio) {
-    draw_line(frame, layer, studio.bold());
+void draw_line(const Frame& frame, const Layer& layer, Studio& studio) {
+    const Line line = line_of(frame, layer, studio);
+    set_text(frame.cr, line.typeface, line.text, line.box, line.colour, line.widest);
 }
 
 // "label:BAND:STRING:RRGGBB": a name in Andika Bold, its lines BAND high, set on one line or
@@ -102,8 +117,8 @@ struct LayerKind {
 };
 
 constexpr std::array layer_kinds{
-    LayerKind{"emoji", draw_emoji}, LayerKind{"text", draw_text},    LayerKind{"bold", draw_bold},
-    LayerKind{"label", draw_label}, LayerKind{"draw", draw_drawing},
+    LayerKind{"emoji", draw_emoji}, LayerKind{"text", draw_line},   LayerKind{"bold", draw_line},
+    LayerKind{"sized", draw_line},  LayerKind{"label", draw_label}, LayerKind{"draw", draw_drawing},
 };
 
 // The part of the frame a layer is drawn into: its area, which must lie within the frame,
@@ -215,6 +230,23 @@ std::string picture_code(const rt::Picture& picture) {
 }
 
 }  // namespace
+
+std::vector<double> text_sizes(const rt::Picture& picture, Studio& studio) {
+    const Surface surface = make_surface(1, 1);
+    const Context cr = make_context(surface.get());
+    const Frame whole{cr.get(), static_cast<double>(picture.width),
+                      static_cast<double>(picture.height)};
+    std::vector<double> sizes;
+    for (const FrameRecipe& frame : parse_picture_recipe(picture.recipe)) {
+        for (const Layer& layer : frame) {
+            if (!is_line(layer)) continue;
+            const Box box = layer_box(whole, layer);
+            const Line line = line_of({cr.get(), box.width, box.height}, layer, studio);
+            sizes.push_back(text_size(cr.get(), line.typeface, line.text, line.box, line.widest));
+        }
+    }
+    return sizes;
+}
 
 Tally cook_pictures(const std::vector<rt::Picture>& pictures, const std::filesystem::path& dir,
                     const std::filesystem::path& emoji_package) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/assets.h"
+#include "tools/cook/studio.h"
 #include "tools/cook/tally.h"
 
 namespace cook {
@@ -13,5 +14,9 @@ namespace cook {
 // (rt::picture_file_name). `emoji_package` is the folder of @svgmoji/noto.
 Tally cook_pictures(const std::vector<rt::Picture>& pictures, const std::filesystem::path& dir,
                     const std::filesystem::path& emoji_package);
+
+// The font size of each line of text of the picture ("text", "bold" and "sized" layers),
+// frame by frame in the order drawn: how large its letters come out.
+std::vector<double> text_sizes(const rt::Picture& picture, Studio& studio);
 
 }  // namespace cook

@@ -1,5 +1,6 @@
 #include "tools/cook/recipe.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -51,6 +52,20 @@ Layer parse_layer(std::string_view text) {
 }
 
 }  // namespace
+
+std::vector<std::string> SoundRecipe::phrases() const {
+    std::vector<std::string> phrases;
+    std::size_t start = 0;
+    for (std::size_t at = text.find_first_of(".!?"); at != std::string::npos;
+         at = text.find_first_of(".!?", at + 1)) {
+        if (at + 1 < text.size() && text[at + 1] == ' ') {
+            phrases.push_back(text.substr(start, at + 1 - start));
+            start = std::min(text.size(), text.find_first_not_of(' ', at + 1));
+        }
+    }
+    if (start < text.size()) phrases.push_back(text.substr(start));
+    return phrases;
+}
 
 SoundRecipe parse_sound_recipe(std::string_view recipe) {
     const std::size_t colon = recipe.find(':');

@@ -12,12 +12,17 @@ namespace cook {
 
 // A sound recipe: "say:WORDS" (the voice speaks the words), "say@PACE:WORDS" (at PACE times
 // the voice's own pace: "say@1.2:Touch" a fifth quicker, for a word that must end before
-// the next sound) or "synth:NAME" (an effect).
+// the next sound) or "synth:NAME" (an effect). Words of several sentences ("say:Oops! Try
+// again!") are said a sentence at a time, each by itself, and a breath parts them.
 struct SoundRecipe {
     enum class Kind { say, synth };
     Kind kind = Kind::say;
     std::string text;
     double pace = 1;
+
+    // The phrases of the words, in order: the text split after each '.', '!' or '?' that a
+    // space follows (the whole text when none does), the spaces between them left out.
+    std::vector<std::string> phrases() const;
 };
 
 SoundRecipe parse_sound_recipe(std::string_view recipe);

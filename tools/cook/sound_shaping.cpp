@@ -30,7 +30,6 @@ constexpr double edge_gap_seconds = 0.080;
 constexpr double edge_margin_seconds = 0.250;
 // Kept beyond the last window of sound, for the fade to work in.
 constexpr double edge_pad_seconds = 0.010;
-constexpr double fade_seconds = 0.005;
 // The level given to a window of zeros, so that every level is a number.
 constexpr double digital_silence_db = -120.0;
 
@@ -105,6 +104,30 @@ long reach_edge(const std::vector<double>& levels, long from, long step, const E
     return reached;
 }
 
+// The gain that brings the audio to the target loudness, or its peak to the cap if that is
+// less; 1 for silence.
+double loudness_gain(const Audio& audio) {
+    const double peak = peak_of(audio);
+    if (peak == 0) return 1;
+    const double rms = rms_of(audio.samples.data(), audio.samples.data() + audio.samples.size());
+    return std::min(decibels_to_gain(target_rms_db) / rms, decibels_to_gain(peak_cap_db) / peak);
+}
+
+void scale(Audio& audio, double gain) {
+    for (float& s : audio.samples) s = static_cast<float>(s * gain);
+}
+
+std::size_t fade_length(const Audio& audio, double seconds) {
+    return std::min(audio.samples.size() / 2, static_cast<std::size_t>(seconds * audio.rate));
+}
+
+// The gain of the i-th sample from the silent end of a fade `length` samples long: a raised
+// cosine from 0 up to (nearly) 1.
+float fade_gain(std::size_t i, std::size_t length) {
+    return static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) /
+                                                   static_cast<double>(length)));
+}
+
 }  // namespace
 
 double decibels_to_gain(double db) {
@@ -167,32 +190,45 @@ Audio trim_silence(const Audio& audio) {
 }
 
 void normalise_loudness(Audio& audio) {
-    const double peak = peak_of(audio);
-    if (peak == 0) return;
-    const double rms = rms_of(audio.samples.data(), audio.samples.data() + audio.samples.size());
-    const double gain =
-        std::min(decibels_to_gain(target_rms_db) / rms, decibels_to_gain(peak_cap_db) / peak);
-    for (float& s : audio.samples) s = static_cast<float>(s * gain);
+    scale(audio, loudness_gain(audio));
+}
+
+void fade_in(Audio& audio, double seconds) {
+    const std::size_t length = fade_length(audio, seconds);
+    for (std::size_t i = 0; i < length; ++i) audio.samples[i] *= fade_gain(i, length);
+}
+
+void fade_out(Audio& audio, double seconds) {
+    const std::size_t count = audio.samples.size();
+    const std::size_t length = fade_length(audio, seconds);
+    for (std::size_t i = 0; i < length; ++i) audio.samples[count - 1 - i] *= fade_gain(i, length);
 }
 
 void fade_edges(Audio& audio) {
-    const std::size_t count = audio.samples.size();
-    const std::size_t length =
-        std::min(count / 2, static_cast<std::size_t>(fade_seconds * audio.rate));
-    for (std::size_t i = 0; i < length; ++i) {
-        // A raised cosine from 0 up to (nearly) 1.
-        const auto gain = static_cast<float>(
-            0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / length));
-        audio.samples[i] *= gain;
-        audio.samples[count - 1 - i] *= gain;
-    }
+    fade_in(audio, fade_seconds);
+    fade_out(audio, fade_seconds);
 }
 
-Audio shape_recording(const Audio& raw) {
-    Audio audio = trim_silence(resample(raw, cooked_rate));
-    normalise_loudness(audio);
-    fade_edges(audio);
-    return audio;
+Audio shape_recording(const std::vector<Audio>& phrases) {
+    std::vector<Audio> said;
+    // Every phrase's words back to back: one gain for them all keeps them one voice.
+    Audio words{rt::sound_rate, {}};
+    for (const Audio& raw : phrases) {
+        said.push_back(trim_silence(resample(raw, rt::sound_rate)));
+        words.samples.insert(words.samples.end(), said.back().samples.begin(),
+                             said.back().samples.end());
+    }
+    const double gain = loudness_gain(words);
+    const auto breath = static_cast<std::size_t>(std::lround(breath_seconds * rt::sound_rate));
+    Audio out{rt::sound_rate, {}};
+    for (Audio& phrase : said) {
+        if (phrase.samples.empty()) continue;
+        if (!out.samples.empty()) out.samples.resize(out.samples.size() + breath, 0.0f);
+        scale(phrase, gain);
+        fade_edges(phrase);
+        out.samples.insert(out.samples.end(), phrase.samples.begin(), phrase.samples.end());
+    }
+    return out;
 }
 
 }  // namespace cook

@@ -2,17 +2,20 @@
 
 #include <cstddef>
 
+#include "runtime/assets.h"
 #include "tools/cook/wav.h"
 
 namespace cook {
 
-// Every cooked sound is mono at this rate.
-inline constexpr int cooked_rate = 22050;
 // The loudest sample of a shaped sound lies at this level (dBFS), below full scale so
 // that nothing clips on the way to the speaker.
 inline constexpr double peak_cap_db = -1.0;
 // The loudness aimed at (RMS, dBFS) before the peak cap has its say.
 inline constexpr double target_rms_db = -18.0;
+// The pause, a breath long, between the phrases of a voice said one by one.
+inline constexpr double breath_seconds = 0.2;
+// A fade at an end of a sound: long enough that a cut never clicks, too short to be heard.
+inline constexpr double fade_seconds = 0.005;
 
 double decibels_to_gain(double db);
 
@@ -39,10 +42,15 @@ Audio trim_silence(const Audio& audio);
 // Scales to the target loudness, but never so far that the peak passes the cap.
 void normalise_loudness(Audio& audio);
 
-// Fades both ends over a few milliseconds so that a cut never clicks.
+// Fades the start in, or the end out, over `seconds` (at most half the sound each).
+void fade_in(Audio& audio, double seconds);
+void fade_out(Audio& audio, double seconds);
+
+// Fades both ends over fade_seconds so that a cut never clicks.
 void fade_edges(Audio& audio);
 
-// A recording of the voice: to the cooked rate, trimmed, normalised, faded.
-Audio shape_recording(const Audio& raw);
+// The recordings of a voice's phrases made one sound: each to the cooked rate, trimmed and
+// faded, brought to one loudness together and joined with a breath between each two.
+Audio shape_recording(const std::vector<Audio>& phrases);
 
 }  // namespace cook

@@ -84,7 +84,7 @@ Tally cook_sounds(const std::vector<rt::Sound>& sounds, const std::filesystem::p
     std::vector<SoundRecipe> recipes;
     for (const Job& job : voices) recipes.push_back(job.recipe);
     try {
-        const std::vector<Audio> recordings = speak(recipes, dir / "festival-work");
+        const std::vector<Phrases> recordings = speak(recipes, dir / "festival-work");
         for (std::size_t i = 0; i < voices.size(); ++i) {
             finish(voices[i], shape_recording(recordings[i]), tally);
         }

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
         std::vector<std::string> texts;
         for (const rt::Sound& sound : rooms::sound_list()) {
             const cook::SoundRecipe recipe = cook::parse_sound_recipe(sound.recipe);
-            if (recipe.kind == cook::SoundRecipe::Kind::say) texts.push_back(recipe.text);
+            if (recipe.kind != cook::SoundRecipe::Kind::say) continue;
+            for (const std::string& phrase : recipe.phrases()) texts.push_back(phrase);
         }
         std::map<std::string, std::string> words;
         for (const auto& text : cook::pronounce(texts, argv[1])) {

@@ -72,6 +72,18 @@ Band band_of(cairo_t* cr, const Typeface& typeface) {
     return {cap_top, descender.y_bearing + descender.height};
 }
 
+// The scale from the measuring size of a line of text in the box (text.h's `text_size`).
+double text_scale(cairo_t* cr, const Typeface& typeface, std::string_view text, const Box& box,
+                  std::string_view widest) {
+    const std::string sizing(widest.empty() ? text : widest);
+    const cairo_text_extents_t ink = measure(cr, typeface, sizing);
+    if (ink.width <= 0) throw std::runtime_error("text \"" + sizing + "\" has no ink");
+    // Every line is sized alike, so that the band from the top of the capitals to the
+    // bottom of the descenders fills the box's height (or the sizing ink the width).
+    const Band band = band_of(cr, typeface);
+    return std::min(box.height / band.height(), box.width / ink.width);
+}
+
 // The space between two lines of a label, as a part of their band.
 constexpr double label_leading = 0.12;
 
@@ -106,18 +118,25 @@ Typeface::~Typeface() {
     cairo_font_face_destroy(face_);
 }
 
-void text_path(cairo_t* cr, const Typeface& typeface, std::string_view text, const Box& box) {
+double text_size(cairo_t* cr, const Typeface& typeface, std::string_view text, const Box& box,
+                 std::string_view widest) {
+    return measuring_size * text_scale(cr, typeface, text, box, widest);
+}
+
+void text_path(cairo_t* cr, const Typeface& typeface, std::string_view text, const Box& box,
+               std::string_view widest) {
     const std::string line(text);
+    const double scale = text_scale(cr, typeface, text, box, widest);
     const cairo_text_extents_t ink = measure(cr, typeface, line);
     if (ink.width <= 0) throw std::runtime_error("text \"" + line + "\" has no ink");
-    // Every line is sized alike, so that the band from the top of the capitals to the
-    // bottom of the descenders fills the box's height (or its ink the width).
-    const Band band = band_of(cr, typeface);
-    const double cap_top = band.top;
-    const double scale = std::min(box.height / band.height(), box.width / ink.width);
+    // A little leeway for the rounding of the measure.
+    if (ink.width * scale > box.width * 1.001) {
+        throw std::runtime_error("text \"" + line + "\" is wider than \"" + std::string(widest) +
+                                 "\", the widest of its set");
+    }
     // What the text shows is centred: from the capitals' top (or higher ink) to the
     // baseline (or lower ink), so that a digit sits in the middle of its card.
-    const double top = std::min(cap_top, ink.y_bearing);
+    const double top = std::min(band_of(cr, typeface).top, ink.y_bearing);
     const double bottom = std::max(0.0, ink.y_bearing + ink.height);
     select_face(cr, typeface, measuring_size * scale);
     const double x = box.centre_x() - scale * (ink.x_bearing + ink.width / 2);
@@ -169,9 +188,9 @@ void label_path(cairo_t* cr, const Typeface& typeface, std::string_view text, do
 }
 
 void set_text(cairo_t* cr, const Typeface& typeface, std::string_view text, const Box& box,
-              rt::Colour colour) {
+              rt::Colour colour, std::string_view widest) {
     cairo_new_path(cr);
-    text_path(cr, typeface, text, box);
+    text_path(cr, typeface, text, box, widest);
     set_colour(cr, colour);
     cairo_fill(cr);
 }

@@ -26,12 +26,19 @@ private:
     cairo_font_face_t* face_ = nullptr;
 };
 
-// Adds the outline of a line of text to the path, as large as fits the box: every line at
-// the size where the band from the top of the capitals to the bottom of the descenders
-// fills the box's height, smaller where its ink would pass the box's width. The ink is
+// The font size of a line of text in the box: the size where the band from the top of the
+// capitals to the bottom of the descenders fills the box's height, smaller where the ink
+// of `widest` (the text itself when empty) would pass the box's width. The texts of a set
+// of cards, each sized by the set's widest text, come out at one size.
+double text_size(cairo_t* cr, const Typeface& typeface, std::string_view text, const Box& box,
+                 std::string_view widest = {});
+
+// Adds the outline of a line of text to the path, at its `text_size` in the box; a text
+// wider than the box at that size (wider than its `widest`) is an error. The ink is
 // centred across, and down what the text shows (capitals' top or higher ink to baseline
 // or lower ink), so that a digit sits in the middle of its card.
-void text_path(cairo_t* cr, const Typeface& typeface, std::string_view text, const Box& box);
+void text_path(cairo_t* cr, const Typeface& typeface, std::string_view text, const Box& box,
+               std::string_view widest = {});
 
 // Adds the outline of a label to the path: its lines set at the size where the band from
 // the top of the capitals to the bottom of the descenders is `band` high, on one line where
@@ -44,6 +51,6 @@ void label_path(cairo_t* cr, const Typeface& typeface, std::string_view text, do
 
 // The text, filled in one colour.
 void set_text(cairo_t* cr, const Typeface& typeface, std::string_view text, const Box& box,
-              rt::Colour colour);
+              rt::Colour colour, std::string_view widest = {});
 
 }  // namespace cook

@@ -56,14 +56,20 @@ void run_festival(const std::filesystem::path& script) {
     run_program({"festival", "-b", script.string()}, std::string(festival_packages));
 }
 
-std::vector<Audio> speak(const std::vector<SoundRecipe>& recipes,
-                         const std::filesystem::path& work_dir) {
+std::vector<Phrases> speak(const std::vector<SoundRecipe>& recipes,
+                           const std::filesystem::path& work_dir) {
     std::filesystem::create_directories(work_dir);
     std::vector<Utterance> utterances;
+    // The recipe each utterance says a phrase of.
+    std::vector<std::size_t> recipe_of;
     for (std::size_t i = 0; i < recipes.size(); ++i) {
-        utterances.push_back(
-            {recipes[i].text, work_dir / ("voice_" + std::to_string(i) + ".wav"), recipes[i].pace});
-        std::filesystem::remove(utterances.back().file);
+        const std::vector<std::string> phrases = recipes[i].phrases();
+        for (std::size_t p = 0; p < phrases.size(); ++p) {
+            const std::string file = "voice_" + std::to_string(i) + "_" + std::to_string(p);
+            utterances.push_back({phrases[p], work_dir / (file + ".wav"), recipes[i].pace});
+            recipe_of.push_back(i);
+            std::filesystem::remove(utterances.back().file);
+        }
     }
     const std::filesystem::path script = work_dir / "speak.scm";
     std::ofstream(script) << festival_script(utterances);
@@ -73,17 +79,17 @@ std::vector<Audio> speak(const std::vector<SoundRecipe>& recipes,
     } catch (const std::exception& error) {
         failure = error.what();
     }
-    std::vector<Audio> recordings;
-    for (std::size_t i = 0; i < utterances.size(); ++i) {
-        const Utterance& u = utterances[i];
+    std::vector<Phrases> recordings(recipes.size());
+    for (std::size_t u = 0; u < utterances.size(); ++u) {
+        const Utterance& said = utterances[u];
         // The first text without a recording is where the voice stopped.
-        if (!std::filesystem::exists(u.file)) {
-            throw SpeakError(i, "festival wrote no recording of \"" + u.text + "\"" +
-                                    (failure.empty() ? "" : " (" + failure + ")"));
+        if (!std::filesystem::exists(said.file)) {
+            throw SpeakError(recipe_of[u], "festival wrote no recording of \"" + said.text + "\"" +
+                                               (failure.empty() ? "" : " (" + failure + ")"));
         }
-        recordings.push_back(read_wav(u.file));
+        recordings[recipe_of[u]].push_back(read_wav(said.file));
     }
-    if (!failure.empty()) throw SpeakError(utterances.size(), failure);
+    if (!failure.empty()) throw SpeakError(recipes.size(), failure);
     // Kept when anything fails above, so that the script and recordings can be looked at.
     std::filesystem::remove_all(work_dir);
     return recordings;

@@ -32,17 +32,21 @@ std::string festival_script(const std::vector<Utterance>& utterances);
 // Runs Festival on a script; a failure is an error that names the packages it needs.
 void run_festival(const std::filesystem::path& script);
 
-// Festival failed; `index` is the first text it left without a recording (the count of
-// texts when it failed after recording them all).
+// Festival failed; `index` is the first recipe it left without a recording (the count of
+// recipes when it failed after recording them all).
 struct SpeakError : std::runtime_error {
     SpeakError(std::size_t index, const std::string& what)
         : std::runtime_error(what), index(index) {}
     std::size_t index;
 };
 
-// Speaks the text of every say recipe, at its pace, with the voice in one Festival process,
-// working in `work_dir`, and returns the raw recordings in order; a failure is a SpeakError.
-std::vector<Audio> speak(const std::vector<SoundRecipe>& recipes,
-                         const std::filesystem::path& work_dir);
+// The raw recordings of one say recipe: one for each of its phrases, in order.
+using Phrases = std::vector<Audio>;
+
+// Speaks every phrase of every say recipe, each by itself, at its recipe's pace, with the
+// voice in one Festival process, working in `work_dir`, and returns the raw recordings in
+// the order of the recipes; a failure is a SpeakError naming the recipe it stopped at.
+std::vector<Phrases> speak(const std::vector<SoundRecipe>& recipes,
+                           const std::filesystem::path& work_dir);
 
 }  // namespace cook
