@@ -64,7 +64,7 @@ const std::vector<CardMember>& example_things() {
             {"obj_sha_exam_star_fish", "snd_Starfish", "starfish", "draw:starfish:FF7043:FFCCBC"},
             {"obj_sha_exam_hanger", "snd_hanger", "hanger", "draw:thing_hanger"},
             {"obj_sha_exam_sandwitch", "snd_sandwitch", "sandwich", "draw:thing_sandwich"},
-            {"obj_sha_exam_sing_board", "snd_signboard", "sign board", "emoji:26a0"},
+            {"obj_sha_exam_sing_board", "snd_signboard", "sign board", "draw:thing_warning_sign"},
         },
         presets::growing_card, named_thing);
     return things;
