@@ -218,7 +218,7 @@ inline constexpr Thing sandwich{"snd_sandwitch", "sandwich", "draw:thing_sandwic
 inline constexpr Thing sun{"snd_sun", "sun", "emoji:1f31e"};
 inline constexpr Thing tv{"snd_tv", "tee vee", "emoji:1f4fa", nullptr, "TV"};
 inline constexpr Thing umbrella{"snd_umbrella", "umbrella", "emoji:2602"};
-inline constexpr Thing warning_sign{"snd_signboard", "sign board", "emoji:26a0"};
+inline constexpr Thing warning_sign{"snd_signboard", "sign board", "draw:thing_warning_sign"};
 inline constexpr Thing watch{"snd_watch", "watch", "emoji:231a"};
 inline constexpr Thing wheel{"snd_wheel", "wheel", "draw:thing_wheel"};
 inline constexpr Thing window{"snd_window", "window", "emoji:1fa9f"};

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -213,47 +215,58 @@ void draw_ostrich(const Frame& f, const Colours& c) {
     filled_oval(f, u, 0.44, 0.46, 0.12, 0.06, lighter(c[0], 0.2), -10);
 }
 
-// A four-legged animal side on, facing left: its body, legs (the far ones a little darker)
-// and tail; its head is the emoji artwork's face, set over the front of the body.
-struct Beast {
-    rt::Colour body;
-    double cx, cy, rx, ry;  // the body's ellipse
-    double leg_width;
-    rt::Colour feet;   // the lowest part of each leg: paws, socks, hooves
-    double feet_from;  // where down the leg the feet begin, 0 to 1
-    const char* face;  // the emoji's code points
-    Box head;          // in unit coordinates
-};
-
-void beast_body(const Frame& f, const Unit& u, const Beast& b) {
-    const double bottom = 0.94;
-    const double top = b.cy + b.ry * 0.3;
-    const double xs[4] = {b.cx - b.rx * 0.5, b.cx + b.rx * 0.72, b.cx - b.rx * 0.72,
-                          b.cx + b.rx * 0.52};
-    for (int k = 0; k < 4; ++k) {
-        const bool far = k < 2;
-        const double x = xs[k] + (far ? 0.04 : 0);
-        const rt::Colour colour = far ? darker(b.body, 0.18) : b.body;
-        limb(f, u, {{x, top}, {x, bottom - b.leg_width}}, {b.leg_width * 1.2, b.leg_width}, colour);
-        if (b.feet_from < 1) {
-            const double feet_y = top + (bottom - top) * b.feet_from;
-            limb(f, u, {{x, feet_y}, {x - 0.01, bottom - b.leg_width * 0.8}},
-                 {b.leg_width * 1.02, b.leg_width * 1.05}, far ? darker(b.feet, 0.18) : b.feet);
-        }
-    }
-    filled_oval(f, u, b.cx, b.cy, b.rx, b.ry, b.body);
-    shine(f, u, b.cx, b.cy - b.ry * 0.55, b.rx * 0.5, b.ry * 0.15, 0);
-}
-
-void beast_face(const Frame& f, const Unit& u, const Beast& b, Studio& studio) {
-    draw_svg(f.cr, studio.emoji().document(b.face),
-             {u.x(b.head.x), u.y(b.head.y), u.s(b.head.width), u.s(b.head.height)});
-}
-
 // An emoji's document with parts of our own added in front of what it draws: SVG elements
 // in the artwork's units (its 128 × 128 canvas), flat as its own parts are.
 std::string with_parts(std::string document, const std::string& parts) {
     document.insert(document.rfind("</svg>"), parts);
+    return document;
+}
+
+// The document with every `from` in it replaced by `to`: a mark on parts of the artwork (an
+// id to refer to one by, a stroke round it). A `from` the artwork lacks is an error.
+std::string replaced(std::string document, std::string_view from, std::string_view to) {
+    std::size_t count = 0;
+    for (std::size_t at = document.find(from); at != std::string::npos;
+         at = document.find(from, at + to.size())) {
+        document.replace(at, from.size(), to);
+        ++count;
+    }
+    if (count == 0) throw std::runtime_error("the emoji has no " + std::string(from));
+    return document;
+}
+
+// The document without each of its parts (self-closed elements) that holds `mark`: their
+// colour, or the start of their shape. A mark no part holds is an error.
+std::string without(std::string document, std::string_view mark) {
+    std::size_t count = 0;
+    for (std::size_t at = document.find(mark); at != std::string::npos;
+         at = document.find(mark, at)) {
+        const std::size_t start = document.rfind('<', at), end = document.find("/>", at);
+        if (end == std::string::npos || document.find('>', start) < end) {
+            throw std::runtime_error("the emoji's " + std::string(mark) + " is not a part");
+        }
+        document.erase(start, end + 2 - start);
+        at = start;
+        ++count;
+    }
+    if (count == 0) throw std::runtime_error("the emoji has no " + std::string(mark));
+    return document;
+}
+
+// An emoji's document as a part of another's, its canvas the square of `side` at (x, y) of
+// the other's canvas.
+std::string placed(std::string document, double x, double y, double side) {
+    document.insert(4, " x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
+                           std::to_string(side) + "\" height=\"" + std::to_string(side) + "\"");
+    return document;
+}
+
+// The document with its own parts moved by `transform` (an SVG transform) and `under`, parts of
+// our own, drawn beneath them.
+std::string regrouped(std::string document, const std::string& transform,
+                      const std::string& under) {
+    document.insert(document.rfind("</svg>"), "</g>");
+    document.insert(document.find('>') + 1, under + "<g transform=\"" + transform + "\">");
     return document;
 }
 
@@ -298,52 +311,83 @@ void draw_lion(const Frame& f, Studio& studio) {
     draw_svg(f.cr, with_parts(cat, parts), u.b);
 }
 
-// A bear: a big brown body on short thick legs, and the emoji's face.
+// A bear: the artwork's bison in the bear's brown, its horns, shaggy head and tail gone, its
+// legs made thicker, its hump of fur a darker brown; the artwork's bear's face in place of the
+// bison's, over the front of its shoulders.
 void draw_bear(const Frame& f, Studio& studio) {
     const Unit u = unit_of(f);
-    const Beast bear{.body = rt::rgb(0x855B52),
-                     .cx = 0.6,
-                     .cy = 0.58,
-                     .rx = 0.34,
-                     .ry = 0.22,
-                     .leg_width = 0.07,
-                     .feet = rt::rgb(0x855B52),
-                     .feet_from = 1,
-                     .face = "1f43b",
-                     .head = {0.0, 0.12, 0.46, 0.46}};
-    filled_oval(f, u, 0.93, 0.5, 0.04, 0.04, bear.body);
-    beast_body(f, u, bear);
-    beast_face(f, u, bear, studio);
+    const std::string thick = ";stroke-width:4;stroke-linejoin:round";
+    std::string bison = studio.emoji().document("1f9ac");
+    for (const char* fill : {"#8c685c", "url(#dzya)", "url(#dzyb)", "#bf967c"}) {
+        bison = replaced(bison, std::string("style=\"fill:") + fill + "\"",
+                         std::string("style=\"fill:") + fill + ";stroke:" + fill + thick + "\"");
+    }
+    // The horns, the mane's light edge, the face and its shading, eyes and nose, the head (with
+    // the tail, one part with it) and its fringe.
+    for (const char* part : {"#f7cc93", "#fadcb2", "#af7464", "url(#dzyc)", "#212121", "#3b2622",
+                             "cx=\"20.9\"", "cx=\"40.52\"", "M15.62 42.14", "M45.2 17.76"}) {
+        bison = without(bison, part);
+    }
+    bison = repainted(bison, {{"8C685C", "855B52"}, {"6A463E", "7A544B"}, {"BF967C", "5D4037"}});
+    draw_svg(f.cr, with_parts(bison, placed(studio.emoji().document("1f43b"), 0, 22, 60)), u.b);
 }
 
-// A fox: a slim orange body on black-socked legs, a big bushy tail with a white tip, and the
-// emoji's face.
+// A fox: the artwork's shepherd dog without its harness, in a fox's orange, darker along its
+// back; its ears' backs and tips, its far legs and its feet black, its jaw, throat and chest
+// white, and a big bushy tail of our own with a white tip behind it. The dog is drawn a little
+// smaller to make room in the canvas for the tail.
 void draw_fox(const Frame& f, Studio& studio) {
     const Unit u = unit_of(f);
-    const rt::Colour orange = rt::rgb(0xFF6F1A);
-    const Beast fox{.body = orange,
-                    .cx = 0.58,
-                    .cy = 0.58,
-                    .rx = 0.27,
-                    .ry = 0.14,
-                    .leg_width = 0.04,
-                    .feet = rt::rgb(0x3E3A36),
-                    .feet_from = 0.6,
-                    .face = "1f98a",
-                    .head = {0.0, 0.14, 0.46, 0.44}};
-    const std::vector<Point> tail{{0.8, 0.56}, {0.92, 0.5}, {0.98, 0.34}, {0.94, 0.2}};
-    const std::vector<double> width{0.05, 0.1, 0.09, 0.04};
-    limb(f, u, tail, width, orange);
-    cairo_t* cr = f.cr;
-    cairo_save(cr);
-    cairo_new_path(cr);
-    limb_path(cr, u, tail, width);
-    cairo_clip(cr);
-    filled_oval(f, u, 0.95, 0.2, 0.1, 0.09, rt::white);
-    cairo_restore(cr);
-    beast_body(f, u, fox);
-    filled_oval(f, u, 0.5, 0.66, 0.16, 0.05, rt::rgb(0xFFF3E0));  // the pale belly
-    beast_face(f, u, fox, studio);
+    const std::string orange = "FF7A22", back = "E85A0C", head = "FF6A14", black = "2D2A25",
+                      white = "FAFAFA";
+    std::string dog = studio.emoji().document("1f415-200d-1f9ba");
+    // Names for the parts that the black is drawn only on.
+    for (const auto& [fill, id] : {std::pair{"#f1a058", "fox_body"}, {"#cd8c56", "fox_neck"}}) {
+        const std::string style = std::string("style=\"fill:") + fill + "\"";
+        dog = replaced(dog, style, std::string("id=\"") + id + "\" " + style);
+    }
+    for (const char* harness : {"#02bff1", "#bdbdbf", "#484c51", "#ff5f5c"}) {
+        dog = without(dog, harness);
+    }
+    dog = repainted(dog, {{"F1A058", orange},
+                          {"CD8C56", orange},
+                          {"CA8E53", orange},
+                          {"A67352", back},
+                          {"8E6151", back},
+                          {"855A51", back},
+                          {"C68B53", head},
+                          {"A37152", head},
+                          {"8D6051", head},
+                          {"865A52", "3E3A36"},
+                          {"875A51", "4A4A4C"},
+                          {"FFA9AB", "FEE9C9"},
+                          {"464C52", black}});
+    const std::string tail =
+        "M84 62 C96 56 112 62 120 74 C126 84 128 96 126 104 C118 106 106 100 98 90 "
+        "C92 82 86 72 84 62 Z";
+    const std::string under =
+        "<clipPath id=\"fox_tail\"><path d=\"" + tail + "\"/></clipPath><path d=\"" + tail +
+        "\" fill=\"#" + orange +
+        "\"/><path clip-path=\"url(#fox_tail)\" d=\"M108 90 C116 92 122 92 128 90 V110 H100 Z\" "
+        "fill=\"#" +
+        white + "\"/>";
+    const std::string smaller = "matrix(0.86 0 0 0.86 0 11.92)";
+    // The black feet only on the near legs, the black tip only on the near ear; the white
+    // within the jaw, throat and chest.
+    const std::string marks =
+        "<g transform=\"" + smaller +
+        "\"><clipPath id=\"fox_legs\"><use href=\"#fox_body\"/></clipPath>"
+        "<rect clip-path=\"url(#fox_legs)\" x=\"0\" y=\"101\" width=\"128\" height=\"30\" "
+        "fill=\"#" +
+        black +
+        "\"/><clipPath id=\"fox_ear\"><use href=\"#fox_neck\"/></clipPath><rect "
+        "clip-path=\"url(#fox_ear)\" x=\"0\" y=\"0\" width=\"128\" height=\"13\" fill=\"#" +
+        black +
+        "\"/><path d=\"M6.5 38 C10 40.6 15 41.2 18.5 40.4 C22 39.5 25.5 37 29 38 L31 46 C35 54 "
+        "40 62 40 72 C38 77 33 78 31.5 76 C30 70 28 60 25.5 52 C24.8 48.5 23.6 46 22.5 43.8 "
+        "C17 43.6 11 42.5 6.5 38 Z\" fill=\"#" +
+        white + "\"/></g>";
+    draw_svg(f.cr, with_parts(regrouped(dog, smaller, under), marks), u.b);
 }
 
 // A zebra: the artwork's horse in white, its mane, tail, muzzle and hooves black, striped
@@ -380,13 +424,16 @@ void draw_zebra(const Frame& f, Studio& studio) {
         const double y = 0.68 + k * 0.048;
         stroke_line(f, u, {{0.2, y}, {0.95, y + 0.01}}, stripe, 0.02);
     }
+    // The raised foreleg: across its upper part, then across its lower part down to the
+    // hoof, clear of the chest.
+    for (double x : {0.09, 0.13, 0.17})
+        stroke_line(f, u, {{x - 0.01, 0.54}, {x + 0.01, 0.66}}, stripe, 0.02);
+    for (double y : {0.66, 0.71}) stroke_line(f, u, {{0.0, y}, {0.17, y + 0.01}}, stripe, 0.02);
+    // The face: across the nose under the eye, and down the cheek behind it.
+    for (double y : {0.315, 0.36}) stroke_line(f, u, {{0.03, y}, {0.21, y + 0.02}}, stripe, 0.02);
     for (int k = 0; k < 3; ++k) {
-        const double y = 0.5 + k * 0.045;
-        stroke_line(f, u, {{0.0, y + 0.03}, {0.27, y}}, stripe, 0.02);  // the raised leg
-    }
-    for (int k = 0; k < 2; ++k) {
-        const double y = 0.25 + k * 0.05;
-        stroke_line(f, u, {{0.2, y - 0.02}, {0.27, y + 0.01}}, stripe, 0.02);  // the cheek
+        const double y = 0.2 + k * 0.045;
+        stroke_line(f, u, {{0.17, y - 0.01}, {0.27, y + 0.02}}, stripe, 0.02);
     }
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);

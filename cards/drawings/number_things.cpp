@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "cards/drawings/card_drawings.h"
+#include "tools/cook/emoji.h"
 #include "tools/cook/thing_kit.h"
 
 namespace cook {
@@ -321,6 +324,15 @@ void draw_sandwich(cairo_t* cr, const Box& square) {
     shaded(cr, bread);
 }
 
+// The emoji artwork's warning sign, its point as far below the top of the card as the
+// sandwich's: the whole sign a little smaller and lower than an emoji is drawn.
+void draw_warning_sign(const Frame& frame, const Colours&, Studio& studio) {
+    const Box square = frame.box().square();
+    const Box b = square.inset(square.width * 0.08);
+    draw_svg(frame.cr, studio.emoji().document("26a0"),
+             {b.x, b.y + b.width * 0.06, b.width, b.width * 0.88});
+}
+
 // The things take no colours and fill the frame's centred square.
 template <void (*draw)(cairo_t*, const Box&)>
 void on_square(const Frame& frame, const Colours&) {
@@ -345,9 +357,11 @@ constexpr std::array things{
 
 }  // namespace
 
-// "thing_...", without colours: the things of the number and word rooms.
+// "thing_...", without colours: the things of the number and word rooms, and the warning sign.
 std::vector<Drawing> number_thing_drawings() {
-    return from_here(thing_drawings(things));
+    std::vector<Drawing> all = thing_drawings(things);
+    all.push_back({"thing_warning_sign", 0, draw_warning_sign});
+    return from_here(std::move(all));
 }
 
 }  // namespace cook

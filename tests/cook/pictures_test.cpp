@@ -498,11 +498,11 @@ TEST(TracingGuides, ASharedStartShowsBothDotsSideBySide) {
 
 // Things a child names by their colour are plainly of it: the whale among the blue things
 // is blue, not grey-teal; the dove among the white things is white, not light grey; and a
-// thing keeps a margin from the top of its card (the sandwich's point).
+// thing keeps a margin from the top of its card (the sandwich's and the warning sign's points).
 TEST(ThingPictures, AreOfTheirColourAndClearOfTheirCardsEdge) {
     const cook_test::TempDir dir("things");
     const std::vector<std::string> names{"spr_find_color_exm_blue", "spr_find_pale_birds_dove",
-                                         "spr_sha_exam_sandwitch"};
+                                         "spr_sha_exam_sandwitch", "spr_sha_exam_sing_board"};
     std::vector<rt::Picture> pictures;
     for (const std::string& name : names) pictures.push_back(app_picture(name));
     ASSERT_EQ(cook::cook_pictures(pictures, dir.path(), LN_TEST_EMOJI_DIR).failures.size(), 0u);
@@ -538,6 +538,14 @@ TEST(ThingPictures, AreOfTheirColourAndClearOfTheirCardsEdge) {
     });
     ASSERT_GT(crust.count, 0);
     EXPECT_GE(crust.top, sandwich->height() / 10);
+
+    // So does the warning sign's yellow.
+    const auto sign = image("spr_sha_exam_sing_board");
+    const Ink yellow = ink_of(*sign, 0, sign->width(), [](const Pixel& p) {
+        return p.a == 255 && p.r > 200 && p.g > 150 && p.b < 100;
+    });
+    ASSERT_GT(yellow.count, 0);
+    EXPECT_GE(yellow.top, sign->height() / 10);
 }
 
 // The start-up check refuses a picture file larger than this bound: the cooker's largest,
