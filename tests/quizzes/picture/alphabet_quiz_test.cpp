@@ -16,7 +16,7 @@ protected:
 // A release on a wrong card says no and shakes it: 21 frames of offsets from its start x.
 TEST_F(AlphabetQuiz, AReleaseOnAWrongCardSaysNoAndShakesIt) {
     step_to(10);
-    rt::Instance& card = *card_in(a_wrong_slot());
+    rt::Instance& card = card_at(a_wrong_slot());
     const double x0 = card.xstart;
     press_at(20, x0, card.y);
     EXPECT_EQ(card.x, x0);  // a press does nothing
@@ -36,7 +36,7 @@ TEST_F(AlphabetQuiz, AReleaseOnAWrongCardSaysNoAndShakesIt) {
 
 TEST_F(AlphabetQuiz, AReleaseDuringTheShakeStartsItAgain) {
     step_to(10);
-    rt::Instance& card = *card_in(a_wrong_slot());
+    rt::Instance& card = card_at(a_wrong_slot());
     const double x0 = card.xstart;
     tap_at(20, 21, x0, card.y);
     tap_at(27, 28, x0, card.y);  // mid-shake

@@ -56,14 +56,14 @@ TEST_P(EveryColourRoom, HasOneRightAnswerThatLeadsOnAndTwoThatShake) {
     // The wrong answers first: a release shakes the card and says no.
     for (const Slot s : quizzes::slots) {
         if (s == row.right) continue;
-        rt::Instance& card = *card_in(s);
+        rt::Instance& card = card_at(s);
         tap_at(now() + 1, now() + 2, card.xstart, card.y);
         EXPECT_EQ(sounds_named("snd_no").back(), heard("snd_no", 0, now()));
         step_to(now() + 1);
         EXPECT_EQ(card.x - card.xstart, -4);
         EXPECT_EQ(card.angle, 0);
     }
-    rt::Instance& right = *card_in(row.right);
+    rt::Instance& right = card_at(row.right);
     press_at(20, right.x, right.y);
     const auto praise = sounds_at(sim->game(), {3, 5, 4, 6, 7});
     const auto cheer = sim->sounds_since(start + 20).at(0);
@@ -118,7 +118,7 @@ TEST_F(ColourQuiz, EachAnswerShowsItsColourAndTheWrongOnesAreEasyToTellApart) {
         step_to(5);
         std::vector<std::string> shown;
         for (const Slot s : quizzes::slots) {
-            const std::string picture = card_in(s)->picture->name;
+            const std::string picture = picture_in(s);
             const std::string kind =
                 row.shown == quizzes::ColourShown::swatch ? "spr_quiz_swatch_" : "spr_quiz_thing_";
             ASSERT_TRUE(picture.starts_with(kind)) << picture;
@@ -139,17 +139,17 @@ TEST_F(ColourQuiz, EachAnswerShowsItsColourAndTheWrongOnesAreEasyToTellApart) {
 TEST_F(ColourQuiz, EveryVisitShowsTheSameAnswersInTheSameSlots) {
     step_to(5);
     const std::string left = card_type_in(Slot::left);
-    const std::string picture = card_in(Slot::left)->picture->name;
+    const std::string picture = picture_in(Slot::left);
     enter("rm_colors_quiz_02");
     enter("rm_colors_quiz_01");
     step_to(5);
     EXPECT_EQ(card_type_in(Slot::left), left);
-    EXPECT_EQ(card_in(Slot::left)->picture->name, picture);
+    EXPECT_EQ(picture_in(Slot::left), picture);
 }
 
 TEST_F(ColourQuiz, APressOnTheRightAnswerStopsNoSoundTheWordStillComes) {
     step_to(5);
-    rt::Instance& right = *card_in(row_of("rm_colors_quiz_01").right);
+    rt::Instance& right = card_at(row_of("rm_colors_quiz_01").right);
     tap_at(7, 8, right.x, right.y);
     step_to(60);
     EXPECT_EQ(sounds_named("snd_black"), std::vector{heard("snd_black", 0, 40)});

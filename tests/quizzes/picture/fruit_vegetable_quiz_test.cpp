@@ -55,7 +55,7 @@ TEST_F(FruitQuiz, APressOnTheRightCardGrowsItAndSilencesAReleaseCheersAndLeadsOn
     EXPECT_EQ(played[0].priority, 1);
     // The voice still comes at 40, though the press silenced the prompt.
     step_to(84);
-    EXPECT_EQ(sounds_named(question()->voice), std::vector{heard(question()->voice, 1, 40)});
+    EXPECT_EQ(sounds_named(asked().voice), std::vector{heard(asked().voice, 1, 40)});
     EXPECT_EQ(sim->room(), "rm_FV_quiz_01");
     step_to(85);
     EXPECT_EQ(sim->room(), "rm_FV_quiz_02");
@@ -84,7 +84,7 @@ TEST_F(FruitQuiz, AReleaseOnTheRightCardCountsWithoutAPressAndAPressSlidOffCount
 
 TEST_F(FruitQuiz, AReleaseOnAWrongCardSilencesAndSaysTryAgainFourFramesLater) {
     step_to(10);
-    rt::Instance& card = *card_in(a_wrong_slot());
+    rt::Instance& card = card_at(a_wrong_slot());
     press_at(50, card.x, card.y);
     EXPECT_DOUBLE_EQ(card.xscale, 1.3);
     EXPECT_TRUE(stop_alls().empty());
@@ -104,7 +104,7 @@ TEST_F(FruitQuiz, AReleaseOnAWrongCardSilencesAndSaysTryAgainFourFramesLater) {
 TEST_F(FruitQuiz, AWrongAnswerDuringTheWaitSilencesThePraiseButTheRoomStillChanges) {
     step_to(10);
     rt::Instance& right = right_card();
-    rt::Instance& wrong = *card_in(a_wrong_slot());
+    rt::Instance& wrong = card_at(a_wrong_slot());
     tap_at(50, 51, right.x, right.y);
     tap_at(70, 71, wrong.x, wrong.y);
     EXPECT_EQ(stop_alls(), (std::vector<std::int64_t>{50, 71}));

@@ -65,7 +65,7 @@ TEST_F(NumberQuiz, EachPressCheersAndAimsHalfATurnOnFromWhereTheCardStands) {
 
 TEST_F(NumberQuiz, APressBeforeTheNumberIsSaidLeavesTheNumberToComeAtItsTime) {
     step_to(10);
-    const std::string voice = question()->voice;
+    const std::string voice = asked().voice;
     rt::Instance& card = right_card();
     press_at(12, card.x, card.y);
     release_at(13);
@@ -94,7 +94,7 @@ class Tilt : public NumberQuiz, public testing::WithParamInterface<TiltCase> {};
 TEST_P(Tilt, FollowsThePointer) {
     step_to(10);
     const Slot slot = a_wrong_slot();
-    rt::Instance& card = *card_in(slot);
+    rt::Instance& card = card_at(slot);
     // Below every card.
     const double off_x = 960;
     const double off_y = 1000;

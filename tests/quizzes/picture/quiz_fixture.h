@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "quizzes/picture/quiz_tables.h"
+#include "tests/harness/found.h"
 #include "tests/harness/room_test.h"
 
 namespace quiz_test {
@@ -46,17 +47,27 @@ protected:
         }
         return nullptr;
     }
+    static std::string slot_name(Slot s) { return std::to_string(static_cast<int>(s)); }
     std::string card_type_in(Slot s) const {
         const rt::Instance* card = card_in(s);
         return card ? type_of(*card) : "";
     }
-    // The right card of the room's question and a slot of a wrong card beside it.
-    rt::Instance& right_card() const {
-        const quizzes::QuestionMember* q = question();
-        EXPECT_NE(q, nullptr);
-        return sim->only(q->right_card);
+    // The room's question, the card in a slot and its picture's name. Where one is missing
+    // the test fails, naming it, and ends (harness::found) instead of reading through a null
+    // pointer.
+    const quizzes::QuestionMember& asked() const {
+        return harness::found(question(), "question in " + sim->room());
     }
-    Slot right_slot() const { return question()->right_slot; }
+    rt::Instance& card_at(Slot s) const {
+        return harness::found(card_in(s), "card in slot " + slot_name(s) + " of " + sim->room());
+    }
+    std::string picture_in(Slot s) const {
+        return harness::found(card_at(s).picture, "picture on the card in slot " + slot_name(s))
+            .name;
+    }
+    // The right card of the room's question and a slot of a wrong card beside it.
+    rt::Instance& right_card() const { return sim->only(asked().right_card); }
+    Slot right_slot() const { return asked().right_slot; }
     Slot a_wrong_slot() const { return right_slot() == Slot::left ? Slot::middle : Slot::left; }
 };
 

@@ -25,7 +25,7 @@ TEST_P(WrongPicks, AreUniformAndIndependentPerSlot) {
     const int questions = 60 * c.pool;
     int equal = 0;
     std::map<std::pair<Slot, std::string>, int> shown;
-    const Slot right = question()->right_slot;
+    const Slot right = asked().right_slot;
     for (int i = 0; i < questions; ++i) {
         if (i > 0) enter(bench);
         step_to(5);
@@ -33,7 +33,7 @@ TEST_P(WrongPicks, AreUniformAndIndependentPerSlot) {
         for (const Slot s : quizzes::slots) {
             if (s == right) continue;
             ASSERT_NE(card_in(s), nullptr);
-            EXPECT_NE(card_in(s)->picture->name, "spr_quiz_number_100");
+            EXPECT_NE(picture_in(s), "spr_quiz_number_100");
             wrong.push_back(card_type_in(s));
             ++shown[{s, wrong.back()}];
         }
@@ -79,7 +79,7 @@ TEST_P(SoundPicks, AreUniformAmongTheKindsPlacesAtPriorityOne) {
     const SoundPickCase& c = GetParam();
     enter(c.room);
     step_to(10);
-    const rt::Instance& card = c.right ? right_card() : *card_in(a_wrong_slot());
+    const rt::Instance& card = c.right ? right_card() : card_at(a_wrong_slot());
     const double x = card.xstart;
     const double y = card.ystart;
     std::map<std::string, int> count;
