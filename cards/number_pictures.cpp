@@ -4,8 +4,10 @@
 
 #include "cards/counting_things.h"
 #include "cards/letter_for_word_card.h"
+#include "cards/number_chains.h"
 #include "cards/parts.h"
 #include "cards/shape_example.h"
+#include "cards/tracing_guides.h"
 #include "kit/room_layout.h"
 
 namespace cards {
@@ -63,11 +65,24 @@ void add_number_spelling(std::vector<rt::Picture>& out) {
     }
 }
 
+// The guide of a number: one digit in a frame of its own, more side by side a pitch apart.
+constexpr int guide_width = 520;
+constexpr int guide_height = 640;
+constexpr int guide_pitch = 460;
+
+std::string guide_of(int n) {
+    return "draw:dotted_" + std::to_string(n) + ":" + outline;
+}
+
 void add_tracing(std::vector<rt::Picture>& out) {
     out.push_back(backdrop("spr_bg_tracing", "F1F8E9:DCEDC8"));
-    out.push_back(centred("spr_trace_digits", 520, 640, 10, digit_frames([](int d) {
-                              return "draw:dotted_" + std::to_string(d) + ":" + outline;
-                          })));
+    out.push_back(
+        centred(tracing_guide(0).picture, guide_width, guide_height, 10, digit_frames(guide_of)));
+    for (int n = 10; n <= number_tracing_chain.last; ++n) {
+        const int digits = static_cast<int>(std::to_string(n).size());
+        out.push_back(
+            centred(tracing_guide(n).picture, guide_pitch * digits, guide_height, 1, guide_of(n)));
+    }
     for (char letter = 'a'; letter <= 'z'; ++letter) {
         const char capital = static_cast<char>(std::toupper(letter));
         out.push_back(centred(std::string("spr_trace_letter_") + letter, 900, 640, 1,
