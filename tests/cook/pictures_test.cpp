@@ -433,6 +433,31 @@ TEST(MathsFigures, TheDigitsOfANumberStandTogether) {
     EXPECT_GE(gap_after, 60);
 }
 
+// The digits of number learning, each a frame of one picture set side by side, are of one
+// number: one colour, one height and one baseline, whichever digits meet.
+TEST(NumberFigures, EveryDigitHasTheColourSizeAndBaselineOfTheOthers) {
+    const cook_test::TempDir dir("numerals");
+    const rt::Picture& numerals = app_picture("spr_numerals");
+    ASSERT_EQ(cook::cook_pictures({numerals}, dir.path(), LN_TEST_EMOJI_DIR).failures.size(), 0u);
+    // The 1, flat at its head and its foot, is the measure.
+    const Image one_image(dir.path() / rt::picture_file_name(numerals, 1));
+    const std::vector<Figure> one = figures_of(one_image, opaque);
+    ASSERT_EQ(one.size(), 1u);
+    const double height = one[0].bottom - one[0].top + 1;
+    for (int d = 0; d <= 9; ++d) {
+        SCOPED_TRACE(d);
+        const Image image(dir.path() / rt::picture_file_name(numerals, d));
+        const std::vector<Figure> digit = figures_of(image, opaque);
+        ASSERT_EQ(digit.size(), 1u);
+        EXPECT_EQ(digit[0].colour.r, one[0].colour.r);
+        EXPECT_EQ(digit[0].colour.g, one[0].colour.g);
+        EXPECT_EQ(digit[0].colour.b, one[0].colour.b);
+        // A round head or foot passes the 1's flat ones by a little.
+        EXPECT_NEAR(digit[0].bottom, one[0].bottom, height * 0.03);
+        EXPECT_NEAR(digit[0].bottom - digit[0].top + 1, height, height * 0.05);
+    }
+}
+
 namespace {
 
 // A blob of the tracing guides' green: its size, its middle and its box.
