@@ -5,8 +5,8 @@
 #include <set>
 
 #include "app/app_catalogue.h"
-#include "kit/menu_table.h"
 #include "kit/room_kit.h"
+#include "shell/menu_table.h"
 #include "tests/quizzes/picture/quiz_fixture.h"
 #include "tests/shell/shell_fixture.h"
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -11,9 +13,11 @@
 #include <vector>
 
 #include "app/asset_lists.h"
+#include "cards/parts.h"
 #include "runtime/asset_manifest.h"
 #include "tests/tools/cook/cook_fixture.h"
 #include "tools/cook/canvas.h"
+#include "tools/cook/text.h"
 
 namespace {
 
@@ -430,6 +434,91 @@ TEST(MathsFigures, TheDigitsOfANumberStandTogether) {
     EXPECT_GE(gap_after, 60);
 }
 
+// The digits of number learning, each a frame of one picture set side by side, are of one
+// number: one colour, one height and one baseline, whichever digits meet.
+TEST(NumberFigures, EveryDigitHasTheColourSizeAndBaselineOfTheOthers) {
+    const cook_test::TempDir dir("numerals");
+    const rt::Picture& numerals = app_picture("spr_numerals");
+    ASSERT_EQ(cook::cook_pictures({numerals}, dir.path(), LN_TEST_EMOJI_DIR).failures.size(), 0u);
+    // The 1, flat at its head and its foot, is the measure.
+    const Image one_image(dir.path() / rt::picture_file_name(numerals, 1));
+    const std::vector<Figure> one = figures_of(one_image, opaque);
+    ASSERT_EQ(one.size(), 1u);
+    const double height = one[0].bottom - one[0].top + 1;
+    for (int d = 0; d <= 9; ++d) {
+        SCOPED_TRACE(d);
+        const Image image(dir.path() / rt::picture_file_name(numerals, d));
+        const std::vector<Figure> digit = figures_of(image, opaque);
+        ASSERT_EQ(digit.size(), 1u);
+        EXPECT_EQ(digit[0].colour.r, one[0].colour.r);
+        EXPECT_EQ(digit[0].colour.g, one[0].colour.g);
+        EXPECT_EQ(digit[0].colour.b, one[0].colour.b);
+        // A round head or foot passes the 1's flat ones by a little.
+        EXPECT_NEAR(digit[0].bottom, one[0].bottom, height * 0.03);
+        EXPECT_NEAR(digit[0].bottom - digit[0].top + 1, height, height * 0.05);
+    }
+}
+
+namespace {
+
+// A blob of the tracing guides' green: its size, its middle and its box.
+struct Blob {
+    int size = 0;
+    double x = 0, y = 0;
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+};
+
+// The start dots of a guide: the largest blobs of its green (its arrows are smaller).
+std::vector<Blob> start_dots(const Image& image) {
+    const int w = image.width(), h = image.height();
+    const auto green = [&](int x, int y) {
+        const Pixel p = image.at(x, y);
+        return p.a == 255 && p.g > 90 && p.r < 80 && p.b < 80;
+    };
+    std::vector<Blob> blobs;
+    std::vector<char> seen(static_cast<std::size_t>(w * h), 0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (seen[static_cast<std::size_t>(y * w + x)] || !green(x, y)) continue;
+            Blob blob;
+            std::vector<std::pair<int, int>> todo{{x, y}};
+            seen[static_cast<std::size_t>(y * w + x)] = 1;
+            while (!todo.empty()) {
+                const auto [px, py] = todo.back();
+                todo.pop_back();
+                ++blob.size;
+                blob.x += px;
+                blob.y += py;
+                blob.left = std::min(blob.left, px);
+                blob.right = std::max(blob.right, px);
+                blob.top = std::min(blob.top, py);
+                blob.bottom = std::max(blob.bottom, py);
+                for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const int nx = px + dx, ny = py + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                    char& s = seen[static_cast<std::size_t>(ny * w + nx)];
+                    if (!s && green(nx, ny)) {
+                        s = 1;
+                        todo.push_back({nx, ny});
+                    }
+                }
+            }
+            blob.x /= blob.size;
+            blob.y /= blob.size;
+            blobs.push_back(blob);
+        }
+    }
+    int largest = 0;
+    for (const Blob& b : blobs) largest = std::max(largest, b.size);
+    std::vector<Blob> dots;
+    for (const Blob& b : blobs) {
+        if (b.size > largest * 6 / 10) dots.push_back(b);
+    }
+    return dots;
+}
+
+}  // namespace
+
 // Where two strokes start at one point, both dots stand at that point's height, side by
 // side, not the later one partway along its stroke.
 TEST(TracingGuides, ASharedStartShowsBothDotsSideBySide) {
@@ -442,57 +531,172 @@ TEST(TracingGuides, ASharedStartShowsBothDotsSideBySide) {
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const Image image(dir.path() / (name + ".png"));
-        const int w = image.width(), h = image.height();
-        const auto green = [&](int x, int y) {
-            const Pixel p = image.at(x, y);
-            return p.a == 255 && p.g > 90 && p.r < 80 && p.b < 80;
-        };
-        // The green blobs: their size and middle.
-        struct Blob {
-            int size = 0;
-            double x = 0, y = 0;
-        };
-        std::vector<Blob> blobs;
-        std::vector<char> seen(static_cast<std::size_t>(w * h), 0);
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                if (seen[static_cast<std::size_t>(y * w + x)] || !green(x, y)) continue;
-                Blob blob;
-                std::vector<std::pair<int, int>> todo{{x, y}};
-                seen[static_cast<std::size_t>(y * w + x)] = 1;
-                while (!todo.empty()) {
-                    const auto [px, py] = todo.back();
-                    todo.pop_back();
-                    ++blob.size;
-                    blob.x += px;
-                    blob.y += py;
-                    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                        const int nx = px + dx, ny = py + dy;
-                        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                        char& s = seen[static_cast<std::size_t>(ny * w + nx)];
-                        if (!s && green(nx, ny)) {
-                            s = 1;
-                            todo.push_back({nx, ny});
-                        }
-                    }
-                }
-                blob.x /= blob.size;
-                blob.y /= blob.size;
-                blobs.push_back(blob);
-            }
-        }
         // The dots are the largest blobs; the two highest start at the letter's top.
-        const int largest =
-            std::max_element(blobs.begin(), blobs.end(), [](const Blob& a, const Blob& b) {
-                return a.size < b.size;
-            })->size;
-        std::vector<Blob> dots;
-        for (const Blob& b : blobs) {
-            if (b.size > largest * 6 / 10) dots.push_back(b);
-        }
+        std::vector<Blob> dots = start_dots(image);
         std::sort(dots.begin(), dots.end(), [](const Blob& a, const Blob& b) { return a.y < b.y; });
         ASSERT_GE(dots.size(), 2u);
         EXPECT_NEAR(dots[0].y, dots[1].y, 4);
+    }
+}
+
+namespace {
+
+// A start dot of a tracing guide as a room shows it: where it stands in the room, and the
+// number written in it.
+struct StartDot {
+    double x, y;
+    int number;
+};
+
+// A number as it is read: its white ink within a circle, as a grid over the ink's own box,
+// so that a number reads the same at any size.
+constexpr int read_grid = 8;
+using NumberShape = std::array<bool, read_grid * read_grid>;
+
+NumberShape shape_of(const Image& image, double cx, double cy, double radius) {
+    std::vector<std::pair<int, int>> ink;
+    Ink box;
+    for (int y = static_cast<int>(cy - radius); y <= static_cast<int>(cy + radius); ++y) {
+        for (int x = static_cast<int>(cx - radius); x <= static_cast<int>(cx + radius); ++x) {
+            if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) continue;
+            if (std::hypot(x - cx, y - cy) > radius || !is_white(image.at(x, y))) continue;
+            ink.emplace_back(x, y);
+            box.left = std::min(box.left, x);
+            box.right = std::max(box.right, x);
+            box.top = std::min(box.top, y);
+            box.bottom = std::max(box.bottom, y);
+        }
+    }
+    std::array<int, read_grid * read_grid> inked{}, cells{};
+    for (int y = box.top; y <= box.bottom; ++y) {
+        for (int x = box.left; x <= box.right; ++x) {
+            const int gx = (x - box.left) * read_grid / (box.right - box.left + 1);
+            const int gy = (y - box.top) * read_grid / (box.bottom - box.top + 1);
+            ++cells[static_cast<std::size_t>(gy * read_grid + gx)];
+        }
+    }
+    for (const auto& [x, y] : ink) {
+        const int gx = (x - box.left) * read_grid / (box.right - box.left + 1);
+        const int gy = (y - box.top) * read_grid / (box.bottom - box.top + 1);
+        ++inked[static_cast<std::size_t>(gy * read_grid + gx)];
+    }
+    NumberShape shape{};
+    for (std::size_t i = 0; i < shape.size(); ++i) shape[i] = inked[i] * 2 > cells[i];
+    return shape;
+}
+
+// Reads the numbers 1 to 9 in the typeface the guides write them in.
+class NumberReader {
+public:
+    explicit NumberReader(const fs::path& dir) {
+        const cook::Typeface bold(cook::Typeface::Weight::bold);
+        for (int n = 1; n <= 9; ++n) {
+            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 200);
+            cairo_t* cr = cairo_create(surface);
+            cook::text_path(cr, bold, std::to_string(n), {20, 20, 160, 160});
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_fill(cr);
+            cairo_destroy(cr);
+            const fs::path file = dir / ("number_" + std::to_string(n) + ".png");
+            cairo_surface_write_to_png(surface, file.c_str());
+            cairo_surface_destroy(surface);
+            const Image image(file);
+            shapes_.push_back(shape_of(image, 100, 100, 100));
+        }
+    }
+    // The number whose shape is nearest the white ink within the circle.
+    int read(const Image& image, double cx, double cy, double radius) const {
+        const NumberShape seen = shape_of(image, cx, cy, radius);
+        int best = 0, fewest = read_grid * read_grid + 1;
+        for (std::size_t n = 0; n < shapes_.size(); ++n) {
+            int differ = 0;
+            for (std::size_t i = 0; i < seen.size(); ++i) differ += seen[i] != shapes_[n][i];
+            if (differ < fewest) {
+                fewest = differ;
+                best = static_cast<int>(n) + 1;
+            }
+        }
+        return best;
+    }
+
+private:
+    std::vector<NumberShape> shapes_;
+};
+
+// The start dots of a tracing room's guide, in the room's units, read from its cooked
+// pictures, each with the number written in it.
+std::vector<StartDot> start_dots_of(const std::string& room_name, const fs::path& dir,
+                                    const NumberReader& reader) {
+    const std::vector<rt::RoomDef> rooms = cards::NumberParts::rooms();
+    const rt::RoomDef& room = cook_test::by_name(rooms, room_name);
+    std::vector<StartDot> out;
+    for (const rt::Placement& p : room.placements) {
+        if (!p.picture.starts_with("spr_trace_")) continue;
+        const rt::Picture& picture = app_picture(p.picture);
+        if (!fs::exists(dir / rt::picture_file_name(picture, p.frame))) {
+            EXPECT_EQ(cook::cook_pictures({picture}, dir, LN_TEST_EMOJI_DIR).failures.size(), 0u);
+        }
+        const Image image(dir / rt::picture_file_name(picture, p.frame));
+        for (const Blob& b : start_dots(image)) {
+            const double cx = (b.left + b.right) / 2.0, cy = (b.top + b.bottom) / 2.0;
+            const double radius = (b.right - b.left) / 2.0;
+            out.push_back({p.x - picture.xorig + cx, p.y - picture.yorig + cy,
+                           reader.read(image, cx, cy, radius * 0.9)});
+        }
+    }
+    std::sort(out.begin(), out.end(),
+              [](const StartDot& a, const StartDot& b) { return a.x < b.x; });
+    return out;
+}
+
+}  // namespace
+
+// The start dots of a number of several digits run in one order across it: each digit's
+// dots stand where the digit's own guide has them, at its strokes' starts, side by side as
+// the digits stand, and number on from the digits before it (in 44 the second 4's dots are
+// 3 and 4, not 1 and 2 again).
+TEST(TracingGuides, TheDotsOfANumberRunInOneOrderAcrossItsDigits) {
+    const cook_test::TempDir dir("dot-order");
+    const NumberReader reader(dir.path());
+    // The guides of the digits alone read as written: 1 for a digit of one stroke, 1 and 2
+    // for a digit of two.
+    for (const auto& [digit, numbers] :
+         {std::pair{0, std::vector<int>{1}}, {1, {1}}, {4, {1, 2}}, {5, {1, 2}}, {8, {1}}}) {
+        SCOPED_TRACE(digit);
+        std::vector<int> read;
+        for (const StartDot& d :
+             start_dots_of("rm_tracing_num_" + std::to_string(digit), dir.path(), reader)) {
+            read.push_back(d.number);
+        }
+        std::sort(read.begin(), read.end());
+        EXPECT_EQ(read, numbers);
+    }
+    for (const int n : {44, 58, 100, 45, 19}) {
+        SCOPED_TRACE(n);
+        const std::vector<StartDot> dots =
+            start_dots_of("rm_tracing_num_" + std::to_string(n), dir.path(), reader);
+        std::size_t at = 0;
+        int before = 0;
+        double last_right = -1e9;
+        for (const char c : std::to_string(n)) {
+            SCOPED_TRACE(c);
+            const std::vector<StartDot> own =
+                start_dots_of(std::string("rm_tracing_num_") + c, dir.path(), reader);
+            ASSERT_LE(at + own.size(), dots.size());
+            // The digit's dots, left to right as in its own guide, moved by one distance.
+            const double shift = dots[at].x - own[0].x;
+            EXPECT_GT(dots[at].x, last_right);
+            for (std::size_t k = 0; k < own.size(); ++k) {
+                const StartDot& d = dots[at + k];
+                EXPECT_NEAR(d.x - shift, own[k].x, 2);
+                EXPECT_NEAR(d.y, own[k].y, 2);
+                EXPECT_EQ(d.number, before + own[k].number);
+                last_right = std::max(last_right, d.x);
+            }
+            at += own.size();
+            before += static_cast<int>(own.size());
+        }
+        EXPECT_EQ(at, dots.size());
     }
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/asset_lists.h"
-#include "kit/menu_table.h"
+#include "shell/menu_table.h"
 #include "shell/press_button.h"
 #include "shell/wiggle_button.h"
 #include "tests/tools/cook/cook_fixture.h"
