@@ -4,8 +4,10 @@
 
 #include "cards/counting_things.h"
 #include "cards/letter_for_word_card.h"
+#include "cards/number_chains.h"
 #include "cards/parts.h"
 #include "cards/shape_example.h"
+#include "cards/tracing_guides.h"
 #include "kit/append.h"
 #include "kit/room_layout.h"
 
@@ -24,11 +26,6 @@ rt::Picture backdrop(const std::string& name, const std::string& colours) {
     return {name, 1920, 1080, 0, 0, 1, "draw:backdrop:" + colours};
 }
 
-// Each digit and each letter keeps one bright colour wherever it stands.
-const char* colour_of(int index) {
-    return rooms::letter_colour(index);
-}
-
 // The edge of the track that the finger follows; the crayon's red shows well on it.
 constexpr const char* outline = "546E7A";
 
@@ -42,10 +39,14 @@ std::string digit_frames(Frame frame) {
     return recipe;
 }
 
+// The numbers of number learning and spelling, every digit of every number in one colour,
+// so that the digits of a number read as one number.
+constexpr const char* number_colour = rooms::letter_colours[1].fill;
+
 void add_number_learning(std::vector<rt::Picture>& out) {
     out.push_back(centred("spr_numbers_learn_bg", 1920, 1080, 1, "draw:backdrop:FFF8E1:FFE0B2"));
     out.push_back(centred("spr_numerals", 400, 600, 10, digit_frames([](int d) {
-                              return "bold:" + std::to_string(d) + ":" + colour_of(d);
+                              return "bold:" + std::to_string(d) + ":" + number_colour;
                           })));
     rooms::append(out, counting_pictures());
 }
@@ -55,20 +56,33 @@ void add_number_spelling(std::vector<rt::Picture>& out) {
     out.push_back(centred("spr_num_spelling_mask", 640, 380, 1, "draw:card:FFFFFF"));
     for (int n = 1; n <= 100; ++n) {
         out.push_back(centred("spr_spell_number_" + std::to_string(n), 520, 300, 1,
-                              "bold:" + std::to_string(n) + ":" + colour_of(1)));
+                              "bold:" + std::to_string(n) + ":" + number_colour));
     }
     for (char letter = 'a'; letter <= 'z'; ++letter) {
         out.push_back(centred(std::string("spr_num_spell_") + letter, 180, 180, 1,
-                              std::string("draw:card:") + colour_of(letter - 'a') +
+                              std::string("draw:card:") + rooms::letter_colour(letter - 'a') +
                                   "&bold:" + letter + ":" + rooms::letter_ink(letter - 'a')));
     }
 }
 
+// The guide of a number: one digit in a frame of its own, more side by side a pitch apart.
+constexpr int guide_width = 520;
+constexpr int guide_height = 640;
+constexpr int guide_pitch = 460;
+
+std::string guide_of(int n) {
+    return "draw:dotted_" + std::to_string(n) + ":" + outline;
+}
+
 void add_tracing(std::vector<rt::Picture>& out) {
     out.push_back(backdrop("spr_bg_tracing", "F1F8E9:DCEDC8"));
-    out.push_back(centred("spr_trace_digits", 520, 640, 10, digit_frames([](int d) {
-                              return "draw:dotted_" + std::to_string(d) + ":" + outline;
-                          })));
+    out.push_back(
+        centred(tracing_guide(0).picture, guide_width, guide_height, 10, digit_frames(guide_of)));
+    for (int n = 10; n <= number_tracing_chain.last; ++n) {
+        const int digits = static_cast<int>(std::to_string(n).size());
+        out.push_back(
+            centred(tracing_guide(n).picture, guide_pitch * digits, guide_height, 1, guide_of(n)));
+    }
     for (char letter = 'a'; letter <= 'z'; ++letter) {
         const char capital = static_cast<char>(std::toupper(letter));
         out.push_back(centred(std::string("spr_trace_letter_") + letter, 900, 640, 1,

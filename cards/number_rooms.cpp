@@ -9,6 +9,7 @@
 #include "cards/number_chains.h"
 #include "cards/parts.h"
 #include "cards/shape_example.h"
+#include "cards/tracing_guides.h"
 #include "kit/append.h"
 #include "kit/room_kit.h"
 
@@ -20,10 +21,9 @@ using rooms::at;
 using rooms::centre_x;
 using rooms::picture;
 
-// A numeral is set digit by digit, each digit a frame of one picture.
+// A numeral of number learning is set digit by digit, each digit a frame of one picture.
 constexpr double numeral_y = 540;
 constexpr double learning_digit_width = 380;
-constexpr double tracing_digit_width = 460;
 constexpr double tracing_y = 580;
 
 // Spelling: the number grows into its card at the top, the word's letters below it, one
@@ -43,13 +43,13 @@ constexpr double outline_depth = 50;
 constexpr double crayon_depth = 10;
 
 // The digits of n, centred on x, at the scale.
-void add_numeral(rt::RoomDef& room, int n, const char* digits, double width, double y, double depth,
-                 double x = centre_x, double scale = 1) {
+void add_numeral(rt::RoomDef& room, int n, double x = centre_x, double scale = 1) {
     const std::string text = std::to_string(n);
-    const double left = x - width * scale * static_cast<double>(text.size() - 1) / 2;
+    const double pitch = learning_digit_width * scale;
+    const double left = x - pitch * static_cast<double>(text.size() - 1) / 2;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        rt::Placement digit =
-            picture(digits, left + width * scale * static_cast<double>(i), y, depth, text[i] - '0');
+        rt::Placement digit = picture("spr_numerals", left + pitch * static_cast<double>(i),
+                                      numeral_y, 0, text[i] - '0');
         digit.xscale = digit.yscale = scale;
         room.placements.push_back(digit);
     }
@@ -92,11 +92,10 @@ std::vector<rt::RoomDef> number_learning_rooms() {
                                        .depth = rooms::backdrop_depth});
             const int n = chain.first + i;
             if (n <= counted_up_to) {
-                add_numeral(room, n, "spr_numerals", learning_digit_width, numeral_y, 0,
-                            counting_numeral_x, counting_numeral_scale);
+                add_numeral(room, n, counting_numeral_x, counting_numeral_scale);
                 add_things_to_count(room, n);
             } else {
-                add_numeral(room, n, "spr_numerals", learning_digit_width, numeral_y, 0);
+                add_numeral(room, n);
             }
         });
 }
@@ -173,12 +172,13 @@ void add_tracing(rt::RoomDef& room, const std::string& announcer) {
 
 std::vector<rt::RoomDef> number_tracing_rooms() {
     const NumberChain& chain = number_tracing_chain;
-    return rooms::build_chain(number_chain(chain, "spr_bg_tracing", rooms::numbers_pager),
-                              [&](int i, rt::RoomDef& room) {
-                                  add_tracing(room, "obj_numbers_tracing_audio");
-                                  add_numeral(room, chain.first + i, "spr_trace_digits",
-                                              tracing_digit_width, tracing_y, outline_depth);
-                              });
+    return rooms::build_chain(
+        number_chain(chain, "spr_bg_tracing", rooms::numbers_pager), [&](int i, rt::RoomDef& room) {
+            add_tracing(room, "obj_numbers_tracing_audio");
+            const TracingGuide guide = tracing_guide(chain.first + i);
+            room.placements.push_back(
+                picture(guide.picture, centre_x, tracing_y, outline_depth, guide.frame));
+        });
 }
 
 std::vector<rt::RoomDef> letter_tracing_rooms() {

@@ -5,9 +5,16 @@
 #   DRAWINGS   the cooker's drawings of its pictures (cairo), built only with LN_COOK
 # The app links every part's content and behaviour, the cooker every part's content and
 # drawings and no behaviour. Every part builds on the kit: its content on the kit's content,
-# its behaviour on the kit's behaviour. app/activity_table.h lists the parts.
+# its behaviour on the kit's behaviour, and on no other part: what parts share lives in the
+# kit. The table of the app's parts names each part's folder once; ln_link_parts checks it.
 function(ln_part name)
   cmake_parse_arguments(PART "" "" "CONTENT;BEHAVIOUR;DRAWINGS" ${ARGN})
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  get_property(folders GLOBAL PROPERTY LN_PART_FOLDERS)
+  if(folder IN_LIST folders)
+    message(FATAL_ERROR "${folder}/ calls ln_part more than once")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY LN_PART_FOLDERS ${folder})
   add_library(ln_${name}_content STATIC ${PART_CONTENT})
   add_library(ln_${name} STATIC ${PART_BEHAVIOUR})
   target_link_libraries(ln_${name} PUBLIC ln_${name}_content)
@@ -23,8 +30,11 @@ function(ln_part name)
   endif()
 endfunction()
 
-# Called once every part is added: the lists of the whole app link every part.
-function(ln_link_parts)
+# Called once every part is added, with the table of the app's parts (a header that includes
+# each part's FOLDER/parts.h once): checks that the table and the added parts name the same
+# folders, then links every part into the lists of the whole app.
+function(ln_link_parts table)
+  ln_check_part_table(${table})
   get_property(parts GLOBAL PROPERTY LN_PARTS)
   foreach(part IN LISTS parts)
     target_link_libraries(ln_asset_lists PUBLIC ln_${part}_content)
@@ -37,5 +47,33 @@ function(ln_link_parts)
     endforeach()
     get_property(drawing_sources GLOBAL PROPERTY LN_DRAWING_SOURCES)
     ln_cook_hash_sources("${drawing_sources}")
+  endif()
+endfunction()
+
+# Fails the configuration, naming the folder, when a part folder added here is missing from
+# the table or the table includes the parts of a folder that is not added (or twice).
+function(ln_check_part_table table)
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+  file(STRINGS ${table} includes REGEX "^#include \"[^\"]+/parts\\.h\"")
+  list(TRANSFORM includes REPLACE "^#include \"([^\"]+)/parts\\.h\".*" "\\1")
+  get_property(folders GLOBAL PROPERTY LN_PART_FOLDERS)
+  set(faults "")
+  foreach(folder IN LISTS folders)
+    if(NOT folder IN_LIST includes)
+      list(APPEND faults "${folder}/ is a part, but ${table} does not include ${folder}/parts.h")
+    endif()
+  endforeach()
+  set(seen "")
+  foreach(folder IN LISTS includes)
+    if(folder IN_LIST seen)
+      list(APPEND faults "${table} includes ${folder}/parts.h more than once")
+    elseif(NOT folder IN_LIST folders)
+      list(APPEND faults "${table} includes ${folder}/parts.h, but ${folder}/ adds no part")
+    endif()
+    list(APPEND seen ${folder})
+  endforeach()
+  if(faults)
+    list(JOIN faults "\n  " text)
+    message(FATAL_ERROR "The parts and their table differ:\n  ${text}")
   endif()
 endfunction()

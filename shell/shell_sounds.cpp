@@ -32,7 +32,8 @@ std::vector<rt::Sound> Parts::sounds() {
         {"snd_brilliant", 60, "say:Brilliant!"},
         {"snd_fantastic", 60, "say:Fantastic!"},
         // In one breath: said by itself, "Yay!" takes 0.44 s and "Well done!" 0.55 s, so
-        // the two a breath apart would outlast the 60 frames of a praise.
+        // the two a breath apart would outlast the 60 frames of a praise (cooked, 79 frames;
+        // even at 1.45 times the voice's pace, 62).
         {"snd_yay_well_done", 60, "say:Yay, well done!"},
         {"snd_try_once_more", 90, "say:Try once more!"},
         {"snd_oops_try_again", 90, "say:Oops! Try again!"},

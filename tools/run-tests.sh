@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, checks the code's format, then builds and runs every test twice: in
-# the release build (with the cooked assets) and in a debug build under AddressSanitizer and
-# UndefinedBehaviorSanitizer; between the two, compares replay built against libc++ with the
-# release build's.
+# the release build (build/, with the cooked assets) and in a debug build under
+# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/); between the two, compares
+# replay built against libc++ (build-libcxx/) with the release build's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup-debian.sh

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -147,17 +148,19 @@ void trace_line(cairo_t* cr, const Stroke& stroke, double width, rt::Colour colo
     cairo_stroke(cr);
 }
 
-// A numeral or capital as a track to trace, with where each stroke starts and which way it
-// goes.
-void draw_guide(const Frame& frame, const Glyph& glyph, rt::Colour edge, Studio& studio) {
-    cairo_t* cr = frame.cr;
+// A numeral or capital as a track to trace in its cell of the frame, with where each stroke
+// starts and which way it goes; its start dots are numbered from `first`. Gives the number
+// of its strokes.
+int draw_glyph(cairo_t* cr, const Box& cell, const Glyph& glyph, int first, rt::Colour edge,
+               Studio& studio) {
     std::vector<Stroke> strokes = strokes_of(glyph.strokes);
-    // Into the frame's units: the glyph centred, as high as the guide's height allows.
-    const double h = std::min(frame.height * glyph_height,
-                              frame.width * 0.9 * 100 / (glyph.width + 100 * edge_width));
+    // Into the frame's units: the glyph centred in its cell, as high as the guide's height
+    // allows.
+    const double h = std::min(cell.height * glyph_height,
+                              cell.width * 0.9 * 100 / (glyph.width + 100 * edge_width));
     const double scale = h / 100;
-    const double left = (frame.width - glyph.width * scale) / 2;
-    const double top = (frame.height - h) / 2;
+    const double left = cell.x + (cell.width - glyph.width * scale) / 2;
+    const double top = cell.y + (cell.height - h) / 2;
     for (Stroke& s : strokes) {
         for (Point& p : s) p = {left + p.x * scale, top + p.y * scale};
     }
@@ -182,8 +185,9 @@ void draw_guide(const Frame& frame, const Glyph& glyph, rt::Colour edge, Studio&
             return std::hypot(o.at.x - at.x, o.at.y - at.y) < room;
         });
     };
-    const auto in_frame = [&](const Point& at) {
-        return at.x >= r && at.y >= r && at.x <= frame.width - r && at.y <= frame.height - r;
+    const auto in_cell = [&](const Point& at) {
+        return at.x >= cell.x + r && at.y >= cell.y + r && at.x <= cell.x + cell.width - r &&
+               at.y <= cell.y + cell.height - r;
     };
     for (const Stroke& s : strokes) {
         const Point start = s.front();
@@ -197,7 +201,7 @@ void draw_guide(const Frame& frame, const Glyph& glyph, rt::Colour edge, Studio&
             const double side = std::abs(heading.x) > std::abs(heading.y) ? -toward : toward;
             for (const double x : {side, -side}) {
                 const Point beside{shared->x + x * r * 2.5, shared->y};
-                if (in_frame(beside) && clear_of_dots(beside) &&
+                if (in_cell(beside) && clear_of_dots(beside) &&
                     clear_of_arrows(beside, r + size * 1.6)) {
                     at = beside;
                     break;
@@ -214,11 +218,14 @@ void draw_guide(const Frame& frame, const Glyph& glyph, rt::Colour edge, Studio&
             }
         }
         dots.push_back(at.value_or(start));
-        // The arrow past both dots of a shared start, and clear of the other arrows.
+        // The arrow past both dots of a shared start, and clear of the other arrows. Its first
+        // place lies just that far from its own dot along a straight start: a hair less, as
+        // rounding may make it wherever the glyph stands, is as clear.
         double a = d + r + h * arrow_gap;
+        const double clear_of_dot = (r + size * 1.6) * (1 - 1e-9);
         while (a < h && !(clear_of_arrows(along_stroke(s, a).at, size * 3.2) &&
                           std::hypot(along_stroke(s, a).at.x - dots.back().x,
-                                     along_stroke(s, a).at.y - dots.back().y) >= r + size * 1.6)) {
+                                     along_stroke(s, a).at.y - dots.back().y) >= clear_of_dot)) {
             a += r * 0.25;
         }
         arrows.push_back(along_stroke(s, a));
@@ -240,37 +247,62 @@ void draw_guide(const Frame& frame, const Glyph& glyph, rt::Colour edge, Studio&
         set_colour(cr, marker);
         cairo_fill(cr);
         cairo_new_path(cr);
-        text_path(cr, studio.bold(), std::to_string(i + 1),
+        text_path(cr, studio.bold(), std::to_string(first + static_cast<int>(i)),
                   {dots[i].x - r * 0.62, dots[i].y - r * 0.62, r * 1.24, r * 1.24});
         set_colour(cr, rt::white);
         cairo_fill(cr);
     }
+    return static_cast<int>(strokes.size());
 }
 
-// The registry keeps views of the names, so they live here.
-const std::array<std::string, glyphs.size()>& guide_names() {
-    static const auto names = [] {
-        std::array<std::string, glyphs.size()> out;
-        for (std::size_t i = 0; i < glyphs.size(); ++i) {
-            out[i] = std::string("dotted_") + glyphs[i].glyph;
-        }
+const Glyph& glyph_of(char c) {
+    const auto found =
+        std::find_if(glyphs.begin(), glyphs.end(), [c](const Glyph& g) { return g.glyph == c; });
+    if (found == glyphs.end()) throw std::logic_error(std::string("no guide for ") + c);
+    return *found;
+}
+
+// A number or a capital to trace, its glyphs side by side in cells of one width across the
+// frame, its start dots numbered in one order across it: the first glyph's strokes from 1,
+// the next glyph's on from there.
+void draw_guide(const Frame& frame, std::string_view text, rt::Colour edge, Studio& studio) {
+    const double cell = frame.width / static_cast<double>(text.size());
+    int first = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        first += draw_glyph(frame.cr, {cell * static_cast<double>(i), 0, cell, frame.height},
+                            glyph_of(text[i]), first, edge, studio);
+    }
+}
+
+// What each guide shows: the numbers 0 to 100 and the capitals. The registry keeps views of
+// the names, so they live here.
+struct Guide {
+    std::string name;
+    std::string text;
+};
+const std::vector<Guide>& guides() {
+    static const std::vector<Guide> all = [] {
+        std::vector<Guide> out;
+        for (int n = 0; n <= 100; ++n)
+            out.push_back({"dotted_" + std::to_string(n), std::to_string(n)});
+        for (char c = 'A'; c <= 'Z'; ++c)
+            out.push_back({std::string("dotted_") + c, std::string(1, c)});
         return out;
     }();
-    return names;
+    return all;
 }
 
 }  // namespace
 
-// "dotted_0" to "dotted_9" and "dotted_A" to "dotted_Z", one colour each (the track's edge):
-// the guides of the tracing rooms.
+// "dotted_0" to "dotted_100" and "dotted_A" to "dotted_Z", one colour each (the track's
+// edge): the guides of the tracing rooms.
 std::vector<Drawing> number_drawings() {
     std::vector<Drawing> all;
-    for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        const Glyph& glyph = glyphs[i];
-        all.push_back({guide_names()[i], 1,
-                       [&glyph](const Frame& frame, const Colours& colours, Studio& studio) {
-                           draw_guide(frame, glyph, colours[0], studio);
-                       }});
+    for (const Guide& guide : guides()) {
+        all.push_back(
+            {guide.name, 1, [&guide](const Frame& frame, const Colours& colours, Studio& studio) {
+                 draw_guide(frame, guide.text, colours[0], studio);
+             }});
     }
     return from_here(std::move(all));
 }

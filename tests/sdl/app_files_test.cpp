@@ -22,6 +22,7 @@
 #include "runtime/asset_manifest.h"
 #include "runtime/sdl/sdl_handle.h"
 #include "tests/harness/run_command.h"
+#include "tests/harness/temp_dir.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ std::string test_name() {
 }
 
 TEST(Snapshot, TheTitleRoomIsAFullPicture) {
-    const std::string out = testing::TempDir() + test_name() + ".png";
+    const std::string out = harness::scratch_dir() + test_name() + ".png";
     const Outcome r = run_command(std::string(SNAPSHOT_PATH) + " rm_title 10 " + out);
     ASSERT_EQ(r.status, 0) << r.output;
     const rt::SdlOwned<SDL_Surface> loaded(IMG_Load(out.c_str()));
@@ -59,8 +60,8 @@ TEST(Snapshot, TheTitleRoomIsAFullPicture) {
 }
 
 TEST(Snapshot, ARoomThatDoesNotExistIsRefused) {
-    const Outcome r =
-        run_command(std::string(SNAPSHOT_PATH) + " rm_nowhere 1 " + testing::TempDir() + "x.png");
+    const Outcome r = run_command(std::string(SNAPSHOT_PATH) + " rm_nowhere 1 " +
+                                  harness::scratch_dir() + "x.png");
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.output.find("no room named rm_nowhere"), std::string::npos) << r.output;
 }
@@ -68,9 +69,9 @@ TEST(Snapshot, ARoomThatDoesNotExistIsRefused) {
 class SnapshotSignal : public testing::TestWithParam<const char*> {};
 
 TEST_P(SnapshotSignal, EndsTheToolWithoutAPicture) {
-    const std::string script = testing::TempDir() + "forever_" + GetParam() + ".script";
+    const std::string script = harness::scratch_dir() + "forever_" + GetParam() + ".script";
     std::ofstream(script) << "run 100000000\n";  // far more frames than the test waits for
-    const std::string out = testing::TempDir() + "forever_" + GetParam() + ".png";
+    const std::string out = harness::scratch_dir() + "forever_" + GetParam() + ".png";
     fs::remove(out);
     // The signal comes after a second; should the tool not end, it is killed 20 s later.
     const auto started = std::chrono::steady_clock::now();
@@ -110,7 +111,7 @@ void write_bytes(const fs::path& file, const std::vector<unsigned char>& bytes) 
 // follows, it is rewritten to match the spoilt file, as if the cooker had written it so.
 fs::path assets_with(const std::string& file, Damage damage, bool manifest_follows = false) {
     const fs::path real = build_settings::asset_dir;
-    const fs::path dir = fs::path(testing::TempDir()) / ("assets_" + test_name());
+    const fs::path dir = fs::path(harness::scratch_dir()) / ("assets_" + test_name());
     fs::remove_all(dir);
     for (const char* kind : {"pictures", "sounds"}) {
         fs::create_directories(dir / kind);
@@ -258,9 +259,9 @@ class AppRunsOn : public testing::TestWithParam<LateCase> {};
 TEST_P(AppRunsOn, ASpoiltFileFoundLateIsNamedOnceAndLeftOut) {
     const LateCase& c = GetParam();
     const fs::path dir = assets_with(c.file, c.damage, c.manifest_follows);
-    const std::string script = testing::TempDir() + test_name() + ".script";
+    const std::string script = harness::scratch_dir() + test_name() + ".script";
     std::ofstream(script) << c.script;
-    const std::string out = testing::TempDir() + test_name() + ".png";
+    const std::string out = harness::scratch_dir() + test_name() + ".png";
     const Outcome r = run_command(with_assets(dir) + "timeout 60 " + SNAPSHOT_PATH + " " + c.room +
                                   " 1 " + out + " " + script);
     EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.output;
@@ -295,7 +296,7 @@ class AssetFolder : public testing::TestWithParam<FolderCase> {};
 
 // A folder that cannot hold the assets is one line, not one line a file.
 TEST_P(AssetFolder, IsNamedInOneLine) {
-    const fs::path dir = fs::path(testing::TempDir()) / ("folder_" + test_name());
+    const fs::path dir = fs::path(harness::scratch_dir()) / ("folder_" + test_name());
     fs::remove_all(dir);
     const std::string name = GetParam().name;
     if (name == "Empty") {

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "runtime/sdl/sdl_platform.h"
+#include "tests/harness/temp_dir.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 
 // A stand-in xdg-open that writes how many arguments it got, then each on a line.
 fs::path fake_launcher() {
-    const fs::path dir = fs::path(testing::TempDir()) / "fake_launcher";
+    const fs::path dir = fs::path(harness::scratch_dir()) / "fake_launcher";
     fs::create_directories(dir);
     std::ofstream(dir / "xdg-open")
         << "#!/bin/sh\n"

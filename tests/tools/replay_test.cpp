@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "build_settings.h"
+#include "tests/harness/temp_dir.h"
 #include "tools/script/script.h"
 
 namespace {
@@ -18,7 +19,7 @@ namespace {
 // Runs the tool on the script; one that would hang is ended after a minute.
 std::string run_replay(const std::string& script_text, int* status = nullptr) {
     // ctest runs each test in its own process, side by side: one script file per test.
-    const std::string path = testing::TempDir() +
+    const std::string path = harness::scratch_dir() +
                              testing::UnitTest::GetInstance()->current_test_info()->name() +
                              ".script";
     std::ofstream(path) << script_text;
@@ -144,7 +145,7 @@ TEST(Replay, ItsTimeGrowsInLineWithTheScript) {
 }
 
 TEST(Replay, EachLineIsWrittenAsItHappens) {
-    const std::string path = testing::TempDir() + "forever.script";
+    const std::string path = harness::scratch_dir() + "forever.script";
     std::ofstream(path) << "run 100000000\n";  // 19 days of frames
     // The shell says the tool's process id, then becomes the tool, ended after a minute.
     const std::string command =
