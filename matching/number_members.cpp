@@ -1,7 +1,7 @@
 #include <string>
 
-#include "matching/number_matching.h"
 #include "kit/room_layout.h"
+#include "matching/number_matching.h"
 
 namespace matching {
 
