@@ -23,7 +23,7 @@ void PressButton::on_release() {
 
 void PressButton::on_countdown(int index) {
     if (index == 0) {
-        run_action(game(), member_.action);
+        run_action(rooms(), services(), member_.action);
     }
 }
 

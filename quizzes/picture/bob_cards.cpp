@@ -29,7 +29,7 @@ void BobRightCard::on_press() {
 }
 
 void BobRightCard::on_release() {
-    shell::play_from_places(game(), bob_praise, 1);
+    shell::play_from_places(audio(), services(), bob_praise, 1);
     set_countdown(0, right_wait);
     growth_.rest(*this);
 }
@@ -45,7 +45,7 @@ void BobWrongCard::on_release() {
 }
 
 void BobWrongCard::on_countdown(int index) {
-    if (index == 0) shell::play_from_places(game(), bob_try_again, 1);
+    if (index == 0) shell::play_from_places(audio(), services(), bob_try_again, 1);
 }
 
 }  // namespace quizzes
