@@ -13,14 +13,15 @@ std::vector<rt::ObjectType> ColouringParts::types() {
     for (const BrushMember& m : brush_members()) tools.push_back(m.name);
     tools.push_back(eraser_type);
 
+    const auto brush = std::make_shared<BrushSettings>();
     std::vector<rt::ObjectType> types{
-        rt::plain_type<Notepad>("obj_notepad", {.depth = -10, .creates = tools}),
-        rt::plain_type<SettingsReset>("obj_settings"),
-        rt::plain_type<EraserButton>(eraser_type, {.picture = eraser_picture}),
+        rt::sharing_type<Notepad>("obj_notepad", brush, {.depth = -10, .creates = tools}),
+        rt::sharing_type<SettingsReset>("obj_settings", brush),
+        rt::sharing_type<EraserButton>(eraser_type, brush, {.picture = eraser_picture}),
     };
-    for (auto& t : rt::family_types<BrushButton>(brush_members(), [](const BrushMember& m) {
-             return rt::ObjectType{.picture = m.picture};
-         })) {
+    for (auto& t : rt::family_types<BrushButton>(
+             brush_members(),
+             [](const BrushMember& m) { return rt::ObjectType{.picture = m.picture}; }, brush)) {
         types.push_back(std::move(t));
     }
     // The page outlines only show their pictures, in front of the paint.

@@ -9,7 +9,7 @@
 namespace colouring {
 
 void Notepad::on_create() {
-    BrushSettings& s = game().state<BrushSettings>();
+    BrushSettings& s = *brush_;
     s.brushsizes = {8, 16, 22};
     srf = 0;
     mouse_xprev = game().pointer().x;
@@ -33,7 +33,7 @@ void Notepad::on_create() {
 void Notepad::on_step() {
     if (const auto cell =
             strip_.step(game().pointer(), game().room_width(), game().room_height())) {
-        BrushSettings& s = game().state<BrushSettings>();
+        BrushSettings& s = *brush_;
         s.brushcolor = brushcolors[static_cast<std::size_t>(*cell)];
         s.erase = 0;
     }
@@ -68,7 +68,7 @@ void Notepad::on_draw() {
     }
     const bool canvas = out.surface_exists(srf);
     if (canvas && p.held && p.x < w - cwidth && !on_a_tool(p.x, p.y)) {
-        const BrushSettings& s = game().state<BrushSettings>();
+        const BrushSettings& s = *brush_;
         // Only the part of the move where a circle can show: however far the pointer
         // jumps, the stroke's length is that of a line across the room.
         const auto part = rt::clip_segment({mouse_xprev, mouse_yprev, p.x, p.y},
@@ -87,7 +87,7 @@ void Notepad::on_draw() {
 }
 
 void Notepad::on_room_end() {
-    BrushSettings& s = game().state<BrushSettings>();
+    BrushSettings& s = *brush_;
     s.s_brushsize = s.brushsize;
     s.s_brushcolor.emplace(s.brushcolor);
     s.s_erase = s.erase;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "colouring/brush_settings.h"
 #include "colouring/palette_strip.h"
 #include "runtime/instance.h"
 
@@ -13,6 +16,8 @@ namespace colouring {
 // page's first drawing, freed when the page ends, when the brush is kept for the next.
 class Notepad final : public rt::Instance {
 public:
+    explicit Notepad(std::shared_ptr<BrushSettings> brush) : brush_(std::move(brush)) {}
+
     void on_create() override;
     void on_step() override;
     void on_draw() override;
@@ -20,10 +25,12 @@ public:
 
     rt::SurfaceId canvas() const { return srf; }
     const PaletteStrip& strip() const { return strip_; }
+    BrushSettings& brush() const { return *brush_; }
 
 private:
     bool on_a_tool(double px, double py) const;
 
+    std::shared_ptr<BrushSettings> brush_;
     PaletteStrip strip_;
     rt::SurfaceId srf = 0;  // 0: none, or one that could not be made
     double mouse_xprev = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "colouring/brush_settings.h"
 #include "runtime/game.h"
 #include "runtime/instance.h"
@@ -11,12 +13,17 @@ namespace colouring {
 // pages from the menu starts afresh.
 class SettingsReset final : public rt::Instance {
 public:
+    explicit SettingsReset(std::shared_ptr<BrushSettings> brush) : brush_(std::move(brush)) {}
+
     void on_create() override {
-        BrushSettings& s = game().state<BrushSettings>();
+        BrushSettings& s = *brush_;
         s.s_brushsize.reset();
         s.s_brushcolor.reset();
         s.s_erase.reset();
     }
+
+private:
+    std::shared_ptr<BrushSettings> brush_;
 };
 
 }  // namespace colouring

@@ -16,13 +16,13 @@ double tool_x(const rt::Instance& tool, bool current) {
 }  // namespace
 
 void BrushButton::on_press() {
-    BrushSettings& s = game().state<BrushSettings>();
+    BrushSettings& s = *brush_;
     s.erase = 0;
     s.brushsize = s.brushsizes[static_cast<std::size_t>(member_.index)];
 }
 
 void BrushButton::on_step() {
-    const BrushSettings& s = game().state<BrushSettings>();
+    const BrushSettings& s = *brush_;
     x = tool_x(*this, s.erase == 0 &&
                           s.brushsize == s.brushsizes[static_cast<std::size_t>(member_.index)]);
 }
@@ -32,15 +32,15 @@ void BrushButton::on_draw() {
         return;
     }
     game().draw_picture(*picture, 0, x, y, 1, 1, 0, rt::white, 1);
-    game().draw_picture(*picture, 1, x, y, 1, 1, 0, game().state<BrushSettings>().brushcolor, 1);
+    game().draw_picture(*picture, 1, x, y, 1, 1, 0, brush_->brushcolor, 1);
 }
 
 void EraserButton::on_press() {
-    game().state<BrushSettings>().erase = 1;
+    brush_->erase = 1;
 }
 
 void EraserButton::on_step() {
-    x = tool_x(*this, game().state<BrushSettings>().erase == 1);
+    x = tool_x(*this, brush_->erase == 1);
 }
 
 }  // namespace colouring

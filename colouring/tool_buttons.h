@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "colouring/brush_settings.h"
 #include "colouring/tool_table.h"
 #include "runtime/instance.h"
 
@@ -14,7 +17,8 @@ namespace colouring {
 // the eraser off; its tip shows the paint colour.
 class BrushButton final : public rt::Instance {
 public:
-    explicit BrushButton(const BrushMember& member) : member_(member) {}
+    BrushButton(const BrushMember& member, std::shared_ptr<BrushSettings> brush)
+        : member_(member), brush_(std::move(brush)) {}
 
     void on_press() override;
     void on_step() override;
@@ -22,13 +26,19 @@ public:
 
 private:
     const BrushMember& member_;
+    std::shared_ptr<BrushSettings> brush_;
 };
 
 // obj_erase: turns the eraser on; the radius and the colour stay.
 class EraserButton final : public rt::Instance {
 public:
+    explicit EraserButton(std::shared_ptr<BrushSettings> brush) : brush_(std::move(brush)) {}
+
     void on_press() override;
     void on_step() override;
+
+private:
+    std::shared_ptr<BrushSettings> brush_;
 };
 
 }  // namespace colouring

@@ -51,9 +51,10 @@ inline rt::ObjectType room_jump_type(const RoomJumpMember& member) {
 
 // Plays one sound drawn uniformly from the listed places of the sound list (a place listed
 // twice comes twice as often): the praise and try-again sounds.
-inline void play_from_places(rt::Game& game, std::initializer_list<int> places, int priority) {
-    if (const rt::Sound* sound = game.sound_at(game.random().pick(places))) {
-        game.play(sound->name, priority);
+inline void play_from_places(rt::Audio& audio, rt::Services& services,
+                             std::initializer_list<int> places, int priority) {
+    if (const rt::Sound* sound = audio.sound_at(services.random().pick(places))) {
+        audio.play(sound->name, priority);
     }
 }
 

@@ -11,7 +11,8 @@ namespace rt {
 
 // Everything an app is made of: the room list in room order, the object list and the
 // sound list each with its places, and the picture list. A place of a list that is kept
-// free holds an item without a name.
+// free holds an item without a name. The state a part shares among its types lives in
+// their makers (family.h), so a catalogue serves one game: a copy shares that state.
 struct Catalogue {
     std::vector<RoomDef> rooms;
     std::vector<ObjectType> objects;

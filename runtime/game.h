@@ -6,8 +6,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "runtime/catalogue.h"
@@ -20,24 +18,13 @@
 #include "runtime/room_pictures.h"
 #include "runtime/trace.h"
 #include "runtime/traced_ads.h"
+#include "runtime/world.h"
 
 namespace rt {
 
-// The one finger, in room coordinates. The frame of a press counts as held, the frame of
-// a release does not; the position stays where the finger left.
-struct Pointer {
-    bool held = false;
-    bool pressed = false;
-    bool released = false;
-    double x = 0;
-    double y = 0;
-};
-
-// Counts and searches by type: the exact type only, or the type and its children.
-enum class Match { exact, with_children };
-
-// The world: the room list, the live instances and the frame loop that drives them.
-class Game {
+// The world: the room list, the live instances and the frame loop that drives them. Its
+// instances reach it through the views of world.h; the app and the tools drive it.
+class Game final : public World {
 public:
     static constexpr int frames_per_second = 60;
 
@@ -52,95 +39,73 @@ public:
     // platform gathered before the frame began.
     void step_frame(std::span<const PointerEvent> input = {});
     bool ended() const { return ended_; }
-    std::int64_t frame() const { return frame_; }
     // Called after the step phase of every frame (the replay tool's dumps).
     void set_after_step(std::function<void()> hook) { after_step_ = std::move(hook); }
+    // Every live instance of the type, in instance order (the replay tool's dumps).
+    std::vector<Instance*> all(std::string_view type, Match match = Match::with_children) const;
 
-    // Rooms. A request is carried out at the end of the frame; the first of a frame wins.
-    void goto_room(std::string_view name);
-    void goto_room_index(int index);
-    void goto_next_room() { goto_room_index(room_ + 1); }
-    void goto_previous_room() { goto_room_index(room_ - 1); }
-    int room_index_of(std::string_view name) const;
-    const std::string& room_name() const { return catalogue_.rooms[room_].name; }
-    int room_index() const { return room_; }
-    int last_room_index() const { return static_cast<int>(catalogue_.rooms.size()) - 1; }
-    int room_width() const { return catalogue_.rooms[room_].width; }
-    int room_height() const { return catalogue_.rooms[room_].height; }
+    // Rooms.
+    void goto_room(std::string_view name) override;
+    void goto_next_room() override { goto_room_index(room_ + 1); }
+    void goto_previous_room() override { goto_room_index(room_ - 1); }
+    const std::string& room_name() const override { return catalogue_.rooms[room_].name; }
+    int room_index() const override { return room_; }
+    int last_room_index() const override { return static_cast<int>(catalogue_.rooms.size()) - 1; }
+    int room_width() const override { return catalogue_.rooms[room_].width; }
+    int room_height() const override { return catalogue_.rooms[room_].height; }
 
     // Instances.
-    Instance* create(std::string_view type, double x, double y, double depth);
-    Instance* create(TypeId type, double x, double y, double depth);
-    Instance* create_at_place(int place, double x, double y, double depth);
-    void destroy(Instance& instance);
-    void destroy_all(std::string_view type, Match match = Match::with_children);
-    bool exists(std::string_view type, Match match = Match::with_children) const;
-    int count(std::string_view type, Match match = Match::with_children) const;
-    int count(TypeId type, Match match = Match::with_children) const;
-    // The n-th (from 0) live instance of the type in instance order, or nullptr.
-    Instance* nth(std::string_view type, int n, Match match = Match::with_children) const;
+    Instance* create(std::string_view type, double x, double y, double depth) override;
+    Instance* create_at_place(int place, double x, double y, double depth) override;
+    void destroy(Instance& instance) override;
+    void destroy_all(std::string_view type, Match match = Match::with_children) override;
+    bool exists(std::string_view type, Match match = Match::with_children) const override;
+    int count(std::string_view type, Match match = Match::with_children) const override;
+    int count(TypeId type, Match match = Match::with_children) const override;
+    Instance* nth(std::string_view type, int n, Match match = Match::with_children) const override;
     Instance* nearest(std::string_view type, double x, double y,
-                      Match match = Match::with_children) const;
-    Instance* find(int id) const;
-    // Every live instance of the type, in instance order.
-    std::vector<Instance*> all(std::string_view type, Match match = Match::with_children) const;
-    const std::vector<std::unique_ptr<Instance>>& instances() const { return instances_; }
-
-    TypeId type_id(std::string_view name) const;  // -1 when unknown
-    const ObjectType& object_type(TypeId type) const { return catalogue_.objects[type]; }
-    bool is_a(TypeId type, TypeId base) const;
-
-    // Hit areas against the instances of a type (geometry.h has those of one instance).
-    // Whether the instance's hit area, moved to (x, y), overlaps any other of the type.
-    bool place_meeting(const Instance& instance, double x, double y, std::string_view type) const;
-    // Whether the point lies in the hit area of any instance of the type but `except`.
+                      Match match = Match::with_children) const override;
+    Instance* find(int id) const override;
+    const ObjectType& object_type(TypeId type) const override { return catalogue_.objects[type]; }
+    bool place_meeting(const Instance& instance, double x, double y,
+                       std::string_view type) const override;
     bool point_on_type(double px, double py, std::string_view type,
-                       const Instance* except = nullptr) const;
-
-    const Pointer& pointer() const { return pointer_; }
+                       const Instance* except = nullptr) const override;
 
     // Sound.
-    void play(std::string_view sound, int priority);
-    void stop(std::string_view sound);
-    void stop_all();
-    const Sound* sound(std::string_view name) const;
-    const Sound* sound_at(int place) const;
-    const Mixer& mixer() const { return mixer_; }
+    void play(std::string_view sound, int priority) override;
+    void stop(std::string_view sound) override;
+    void stop_all() override;
+    const Sound* sound_at(int place) const override;
 
-    // Random numbers and time.
-    Random& random() { return random_; }
-    void randomize() { random_.reseed_from_clock(micros()); }
-    std::int64_t micros() const { return platform_.micros(frame_); }
-
-    // Ads and system services.
-    AdClient& ads() { return ads_; }
-    void open_url(const std::string& address);
-    void share(const std::string& text);
-    void end_app();
-    void debug(const std::string& line);
-    bool is_android() const { return platform_.system().is_android(); }
-
-    // Drawing. A picture drawn must be one that the room can draw (room_pictures.h): one it
-    // cannot is reported, once in the room, as a programming error, and drawn all the same.
-    Renderer& renderer() { return platform_.renderer(); }
-    const Picture* picture(std::string_view name) const;
+    // Drawing.
+    Renderer& renderer() override { return platform_.renderer(); }
+    const Picture* picture(std::string_view name) const override;
     void draw_picture(const Picture& picture, int frame, double x, double y, double xscale,
-                      double yscale, double angle, Colour tint, double alpha);
+                      double yscale, double angle, Colour tint, double alpha) override;
 
-    const Catalogue& catalogue() const { return catalogue_; }
-
-    // State that the app keeps for the whole run (the menu's globals and the like): one
-    // value per type, made on first use, owned by this game.
-    template <class T>
-    T& state() {
-        auto& slot = state_[std::type_index(typeid(T))];
-        if (!slot) {
-            slot = std::make_shared<T>();
-        }
-        return *static_cast<T*>(slot.get());
-    }
+    // The finger, the clock, random numbers, ads and system services.
+    const Pointer& pointer() const override { return pointer_; }
+    std::int64_t frame() const override { return frame_; }
+    std::int64_t micros() const override { return platform_.micros(frame_); }
+    Random& random() override { return random_; }
+    void randomize() override { random_.reseed_from_clock(micros()); }
+    AdClient& ads() override { return ads_; }
+    void open_url(const std::string& address) override;
+    void share(const std::string& text) override;
+    void end_app() override;
+    void debug(const std::string& line) override;
 
 private:
+    // What tests read of the game beyond the views (tests/harness/game_probe.h).
+    friend struct GameProbe;
+
+    void goto_room_index(int index);
+    int room_index_of(std::string_view name) const;
+    Instance* create(TypeId type, double x, double y, double depth);
+    TypeId type_id(std::string_view name) const;  // -1 when unknown
+    bool is_a(TypeId type, TypeId base) const;
+    const Sound* sound(std::string_view name) const;
     void report_error(const std::string& text);
     void record(const std::string& kind, const std::string& text, int priority = 0);
     Instance* spawn(TypeId type, double x, double y, double depth, const Placement* placement);
@@ -190,7 +155,6 @@ private:
     bool in_frame_ = false;  // a room's start or a loop frame is running
     Pointer pointer_;
     std::function<void()> after_step_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> state_;
 };
 
 }  // namespace rt

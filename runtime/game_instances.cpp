@@ -28,7 +28,7 @@ Instance* Game::spawn(TypeId type, double x, double y, double depth, const Place
     const ObjectType& def = catalogue_.objects[static_cast<std::size_t>(type)];
     std::unique_ptr<Instance> made = def.make();
     Instance* inst = made.get();
-    inst->game_ = this;
+    inst->world_ = this;
     inst->id_ = next_id_++;
     inst->type_id_ = type;
     inst->x = inst->xstart = x;

@@ -4,13 +4,11 @@
 #include <cstdint>
 
 #include "runtime/platform.h"
+#include "runtime/world.h"
 
 namespace rt {
 
 class Game;
-struct ObjectType;
-
-using TypeId = int;
 
 // One instance of an object type. A behaviour derives from this and overrides only the
 // handlers it has; the runtime calls them in the frame order of the game loop.
@@ -44,7 +42,13 @@ public:
     void destroy();
     void draw_self();
 
-    Game& game() const { return *game_; }
+    // What the handlers reach of the game: every view at once, or the one a helper takes.
+    World& game() const { return *world_; }
+    Rooms& rooms() const { return *world_; }
+    Instances& instances() const { return *world_; }
+    Audio& audio() const { return *world_; }
+    Drawing& drawing() const { return *world_; }
+    Services& services() const { return *world_; }
     int id() const { return id_; }
     TypeId type_id() const { return type_id_; }
     const ObjectType& type() const;
@@ -65,7 +69,7 @@ public:
 
 private:
     friend class Game;
-    Game* game_ = nullptr;
+    World* world_ = nullptr;
     int id_ = 0;
     TypeId type_id_ = -1;
     bool alive_ = true;

@@ -1,7 +1,7 @@
 #include "shell/button_action.h"
 
 #include "build_settings.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace shell {
 
@@ -19,26 +19,26 @@ std::string store_address(const std::string& page) {
     return build_settings::store_app;
 }
 
-void run_action(rt::Game& game, const ButtonAction& action) {
+void run_action(rt::Rooms& rooms, rt::Services& services, const ButtonAction& action) {
     switch (action.kind) {
         case ButtonAction::Kind::go_to:
-            game.goto_room(action.room);
+            rooms.goto_room(action.room);
             break;
         case ButtonAction::Kind::next_room:
-            game.goto_next_room();
+            rooms.goto_next_room();
             break;
         case ButtonAction::Kind::previous_room:
-            game.goto_previous_room();
+            rooms.goto_previous_room();
             break;
         case ButtonAction::Kind::open_store:
-            game.open_url(with_language(store_address(action.page)));
+            services.open_url(with_language(store_address(action.page)));
             break;
         // The share text is the app's own page without the language parameter.
         case ButtonAction::Kind::share_app:
-            game.share(build_settings::store_app);
+            services.share(build_settings::store_app);
             break;
         case ButtonAction::Kind::end_app:
-            game.end_app();
+            services.end_app();
             break;
     }
 }

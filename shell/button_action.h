@@ -3,8 +3,9 @@
 #include <string>
 
 namespace rt {
-class Game;
-}
+class Rooms;
+class Services;
+}  // namespace rt
 
 namespace shell {
 
@@ -23,6 +24,6 @@ std::string store_address(const std::string& page);
 
 // Carries out the action at once (the close-the-app button waits its 50 frames before it
 // asks for the end).
-void run_action(rt::Game& game, const ButtonAction& action);
+void run_action(rt::Rooms& rooms, rt::Services& services, const ButtonAction& action);
 
 }  // namespace shell

@@ -12,7 +12,7 @@
 namespace shell {
 
 void Carousel::on_create() {
-    auto& g = game().state<MenuGlobals>();
+    auto& g = *globals_;
     g.scroll = 0;
     g.mouse_start = 0;
     scroll_start_ = 0;
@@ -30,7 +30,7 @@ void Carousel::on_create() {
 }
 
 void Carousel::on_step() {
-    auto& g = game().state<MenuGlobals>();
+    auto& g = *globals_;
     drag();
     if (game().pointer().held) {
         // A finger resting anywhere stops the row where it is.
@@ -47,7 +47,7 @@ void Carousel::on_step() {
 }
 
 void Carousel::drag() {
-    auto& g = game().state<MenuGlobals>();
+    auto& g = *globals_;
     const rt::Pointer& p = game().pointer();
     if (!p.held) {
         mouse_set_ = false;
@@ -68,7 +68,7 @@ void Carousel::drag() {
 }
 
 rt::Instance* Carousel::glide_target() const {
-    const auto& g = game().state<MenuGlobals>();
+    const auto& g = *globals_;
     if (g.selected != 0) {
         if (rt::Instance* selected = game().find(g.selected)) {
             return selected;
@@ -93,8 +93,7 @@ void Carousel::glide() {
     }
     const double gap = game().room_width() / 2.0 - target->x;
     if (gap != 0) {
-        game().state<MenuGlobals>().scroll +=
-            std::copysign(std::min(glide_speed, std::abs(gap)), gap);
+        globals_->scroll += std::copysign(std::min(glide_speed, std::abs(gap)), gap);
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "runtime/instance.h"
+#include "shell/menu_globals.h"
 
 namespace shell {
 
@@ -12,6 +15,8 @@ public:
     static constexpr double glide_speed = 38;   // scrl_spd
     static constexpr double swipe_travel = 50;  // drag travel that counts as a swipe
     static constexpr double band_margin = 100;  // the drag band leaves this out top and bottom
+
+    explicit Carousel(std::shared_ptr<MenuGlobals> globals) : globals_(std::move(globals)) {}
 
     void on_create() override;
     void on_step() override;
@@ -25,6 +30,7 @@ private:
     double spr_width_ = 512;
     double scroll_start_ = 0;
     bool mouse_set_ = false;
+    std::shared_ptr<MenuGlobals> globals_;
 };
 
 }  // namespace shell

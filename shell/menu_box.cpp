@@ -17,7 +17,7 @@ void MenuBox::on_create() {
 }
 
 void MenuBox::on_step() {
-    const auto& g = game().state<MenuGlobals>();
+    const auto& g = *globals_;
     const double centre = game().room_width() / 2.0;
     picture = game().picture("spr_box_" + game().room_name());
     x = xstart + g.scroll;
@@ -34,7 +34,7 @@ void MenuBox::on_step() {
 }
 
 void MenuBox::on_release() {
-    auto& g = game().state<MenuGlobals>();
+    auto& g = *globals_;
     if (std::abs(game().pointer().x - g.mouse_start) > tap_space) {
         return;  // the release ends a swipe
     }

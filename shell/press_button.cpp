@@ -10,7 +10,7 @@ void PressButton::released() {
 
 void PressButton::on_countdown(int index) {
     if (index == 0) {
-        run_action(game(), member_.action);
+        run_action(rooms(), services(), member_.action);
     }
 }
 

@@ -6,17 +6,16 @@
 namespace shell {
 
 void ScrollMemory::on_create() {
-    game().state<MenuGlobals>().save.assign(static_cast<std::size_t>(game().last_room_index() + 1),
-                                            0.0);
+    globals_->save.assign(static_cast<std::size_t>(game().last_room_index() + 1), 0.0);
 }
 
 void ScrollMemory::on_room_start() {
-    auto& g = game().state<MenuGlobals>();
+    auto& g = *globals_;
     g.scroll = g.save[static_cast<std::size_t>(game().room_index())];
 }
 
 void ScrollMemory::on_room_end() {
-    auto& g = game().state<MenuGlobals>();
+    auto& g = *globals_;
     g.save[static_cast<std::size_t>(game().room_index())] = g.scroll;
 }
 

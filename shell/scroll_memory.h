@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "runtime/instance.h"
+#include "shell/menu_globals.h"
 
 namespace shell {
 
@@ -8,9 +11,16 @@ namespace shell {
 // room back the carousel offset it was left with.
 class ScrollMemory final : public rt::Instance {
 public:
+    explicit ScrollMemory(std::shared_ptr<MenuGlobals> globals) : globals_(std::move(globals)) {}
+
     void on_create() override;
     void on_room_start() override;
     void on_room_end() override;
+
+    MenuGlobals& globals() const { return *globals_; }
+
+private:
+    std::shared_ptr<MenuGlobals> globals_;
 };
 
 }  // namespace shell

@@ -14,12 +14,13 @@
 namespace shell {
 
 std::vector<rt::ObjectType> Parts::types() {
+    const auto globals = std::make_shared<MenuGlobals>();
     std::vector<rt::ObjectType> types{
         rt::plain_type<TitleTimer>(obj_title_next_room, {.sounds = {snd_hi_kids}}),
-        rt::plain_type<Carousel>(obj_menu, {.creates = {obj_boxes}}),
-        rt::plain_type<MenuBox>(obj_boxes,
-                                {.sounds = {rooms::snd_button}, .draws = {"spr_box_{room}"}}),
-        rt::plain_type<ScrollMemory>(obj_save),
+        rt::sharing_type<Carousel>(obj_menu, globals, {.creates = {obj_boxes}}),
+        rt::sharing_type<MenuBox>(obj_boxes, globals,
+                                  {.sounds = {rooms::snd_button}, .draws = {"spr_box_{room}"}}),
+        rt::sharing_type<ScrollMemory>(obj_save, globals),
         rt::plain_type<AdMob>(admob),
         rt::plain_type<ShowInterstitial>(obj_show_int_ad),
         rt::plain_type<HideBanner>(rooms::hide_banner),

@@ -24,13 +24,13 @@ void WiggleButton::act() {
     if (member_.action.kind == ButtonAction::Kind::end_app) {
         set_countdown(0, end_delay);
     } else {
-        run_action(game(), member_.action);
+        run_action(rooms(), services(), member_.action);
     }
 }
 
 void WiggleButton::on_countdown(int index) {
     if (index == 0) {
-        run_action(game(), member_.action);
+        run_action(rooms(), services(), member_.action);
     }
 }
 

@@ -23,12 +23,12 @@ void AnswerCard::on_leave() {
 void RightAnswerCard::on_release() {
     destroy();
     game().create(next_room_timer, timer_x, timer_y, 0);
-    shell::play_from_places(game(), praise_places, answer_priority);
+    shell::play_from_places(audio(), services(), praise_places, answer_priority);
 }
 
 void WrongAnswerCard::on_release() {
     shell::quarter_tilt::release(*this);
-    shell::play_from_places(game(), try_again_places, answer_priority);
+    shell::play_from_places(audio(), services(), try_again_places, answer_priority);
 }
 
 }  // namespace quizzes

@@ -68,7 +68,7 @@ protected:
     void check_room(const Chain& c, int index) {
         SCOPED_TRACE(sim.room());
         std::string cards;
-        for (const auto& inst : sim.game().instances()) {
+        for (const auto& inst : rt::GameProbe::instances(sim.game())) {
             if (dynamic_cast<const cards::TalkingCard*>(inst.get()) != nullptr) {
                 cards += inst->type().name + " ";
             }

@@ -91,19 +91,20 @@ TEST_P(LetterForWord, QuickReleasesGiveOneWordAfterTheLast) {
 
 TEST_P(LetterForWord, AReleaseWhileTheLetterPlaysStopsWhatItsSetStops) {
     step_to(18);
-    ASSERT_GT(sim->game().mixer().playing(sim->frame()), 0);  // the letter
+    ASSERT_GT(rt::GameProbe::mixer(sim->game()).playing(sim->frame()), 0);  // the letter
     tap_card(20);
     const auto stopped_all = sim->events("stopall");
     const auto stopped = sim->events("stop");
     if (GetParam().stops_all) {
         ASSERT_EQ(stopped_all.size(), 1u);
         EXPECT_EQ(stopped_all[0].frame, start + 20);
-        EXPECT_EQ(sim->game().mixer().playing(sim->frame()), 0);
+        EXPECT_EQ(rt::GameProbe::mixer(sim->game()).playing(sim->frame()), 0);
     } else {
         EXPECT_TRUE(stopped_all.empty());
         ASSERT_EQ(stopped.size(), 1u);
         EXPECT_EQ(stopped[0].text, GetParam().word);
-        EXPECT_EQ(sim->game().mixer().playing(sim->frame()), 1);  // the letter plays on
+        EXPECT_EQ(rt::GameProbe::mixer(sim->game()).playing(sim->frame()),
+                  1);  // the letter plays on
     }
 }
 
@@ -142,7 +143,7 @@ TEST_P(LetterForWord, LeavingTheRoomStopsWhatItsSetStops) {
         EXPECT_TRUE(stopped_all.empty());
         ASSERT_EQ(stopped.size(), 1u);
         EXPECT_EQ(stopped[0].text, GetParam().word);
-        EXPECT_EQ(sim->game().mixer().playing(sim->frame()), 1);
+        EXPECT_EQ(rt::GameProbe::mixer(sim->game()).playing(sim->frame()), 1);
     }
 }
 

@@ -89,7 +89,7 @@ TEST_F(Room, APressOnTheLearningBackdropStopsEverySoundAndTheReleaseSaysItAgain)
     enter("rm_numbers_42");
     press_at(20, bare_x, bare_y);  // the number still plays
     EXPECT_EQ(stops_since(20), 1);
-    EXPECT_EQ(sim->game().mixer().playing(sim->frame()), 0);
+    EXPECT_EQ(rt::GameProbe::mixer(sim->game()).playing(sim->frame()), 0);
     step_to(60);
     EXPECT_EQ(sounds().size(), 1u);  // held: nothing is said
     release_at(61);

@@ -49,9 +49,9 @@ TEST_F(ShapeExamples, TheRhombusBringsTwoThingsEitherSideOfTheCentre) {
     enter("rm_shapes_example_06");
     expect_comes("obj_sha_exam_kite", 113, 672, 700);
     expect_comes("obj_sha_exam_rhombus_sign_board", 213, 1248, 700);
-    const std::size_t standing = sim->game().instances().size();
+    const std::size_t standing = rt::GameProbe::instances(sim->game()).size();
     step_to(600);
-    EXPECT_EQ(sim->game().instances().size(), standing);
+    EXPECT_EQ(rt::GameProbe::instances(sim->game()).size(), standing);
     EXPECT_EQ(sounds().back(), heard("snd_signboard", 1, 221));
 }
 
@@ -170,9 +170,9 @@ TEST(ShapeExampleController, OutsideItsRoomsCreatesNothing) {
         {.name = "rm_elsewhere", .placements = {{.type = "obj_shapes_example_ctrl"}}});
     auto sim = std::make_unique<harness::Sim>(std::move(catalogue));
     sim->goto_room("rm_elsewhere");
-    const std::size_t standing = sim->game().instances().size();
+    const std::size_t standing = rt::GameProbe::instances(sim->game()).size();
     sim->step(400);
-    EXPECT_EQ(sim->game().instances().size(), standing);
+    EXPECT_EQ(rt::GameProbe::instances(sim->game()).size(), standing);
     EXPECT_TRUE(sim->sounds_since(sim->frame() - 400).empty());
 }
 

@@ -28,14 +28,17 @@ inline std::uint32_t opaque(rt::Colour c) {
 
 class Pad : public harness::RoomTest {
 protected:
-    void SetUp() override { enter("rm_coloring_01"); }
+    // The brush is kept from the first page's pad: the colouring types hold it for the
+    // whole run, off the pages too.
+    void SetUp() override {
+        enter("rm_coloring_01");
+        brush_ = &pad().brush();
+    }
 
     colouring::Notepad& pad() const {
         return dynamic_cast<colouring::Notepad&>(sim->only("obj_notepad"));
     }
-    colouring::BrushSettings& brush() const {
-        return sim->game().state<colouring::BrushSettings>();
-    }
+    colouring::BrushSettings& brush() const { return *brush_; }
     std::uint32_t pixel(int x, int y) const {
         return sim->platform().surface_pixel(pad().canvas(), x, y);
     }
@@ -69,6 +72,9 @@ protected:
         const double y = sim->only(tool).y;
         tap(tool_press_x, y);
     }
+
+private:
+    colouring::BrushSettings* brush_ = nullptr;
 };
 
 }  // namespace colouring_test

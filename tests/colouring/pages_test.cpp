@@ -17,7 +17,7 @@ std::string page(int n) {
 
 int page_count(const rt::Game& game) {
     int n = 0;
-    while (game.room_index_of(page(n + 1)) >= 0) ++n;
+    while (rt::GameProbe::room_index_of(game, page(n + 1)) >= 0) ++n;
     return n;
 }
 
@@ -25,10 +25,10 @@ TEST_F(Pad, ThePagesStandInRoomOrderEachWithItsOwnOutlineClearOfTheTools) {
     EXPECT_EQ(shell::menu_target("rm_main", 7), "rm_coloring_01");
     const int count = page_count(sim->game());
     ASSERT_GE(count, 8);
-    const int first = sim->game().room_index_of(page(1));
+    const int first = rt::GameProbe::room_index_of(sim->game(), page(1));
     for (int n = 1; n <= count; ++n) {
         SCOPED_TRACE(page(n));
-        EXPECT_EQ(sim->game().room_index_of(page(n)), first + n - 1);
+        EXPECT_EQ(rt::GameProbe::room_index_of(sim->game(), page(n)), first + n - 1);
         enter(page(n));
         step_to(1);
         EXPECT_EQ(sim->all("obj_notepad").size(), 1u);

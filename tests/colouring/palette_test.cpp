@@ -160,10 +160,9 @@ TEST(PaletteStripRoom, AStripThatFitsTheRoomNeverScrolls) {
     EXPECT_EQ(pad.strip().scroll, 0);
     sim.release();
     sim.step();
-    EXPECT_EQ(sim.game().state<colouring::BrushSettings>().brushcolor, brushcolors[0])
-        << "the hold moved: no tap";
+    EXPECT_EQ(pad.brush().brushcolor, brushcolors[0]) << "the hold moved: no tap";
     sim.tap(strip_x, 7400);
-    EXPECT_EQ(sim.game().state<colouring::BrushSettings>().brushcolor, brushcolors[49]);
+    EXPECT_EQ(pad.brush().brushcolor, brushcolors[49]);
 }
 
 }  // namespace

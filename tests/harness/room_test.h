@@ -115,7 +115,7 @@ protected:
     std::vector<std::int64_t> stop_alls() const { return stop_frames("stopall", ""); }
     // Whether a copy of the sound sounds in the current frame.
     bool sounding(const std::string& sound) const {
-        const rt::Mixer& mixer = sim->game().mixer();
+        const rt::Mixer& mixer = rt::GameProbe::mixer(sim->game());
         for (int v = 0; v < rt::Mixer::voice_count; ++v) {
             const rt::Sound* s = mixer.voice_sound(v, sim->frame());
             if (s != nullptr && s->name == sound) return true;

@@ -7,6 +7,7 @@
 
 #include "runtime/game.h"
 #include "runtime/headless/headless_platform.h"
+#include "tests/harness/game_probe.h"
 
 namespace harness {
 

@@ -66,13 +66,13 @@ class Monkey : public testing::TestWithParam<unsigned> {};
 TEST_P(Monkey, StormsOverEveryRoom) {
     std::mt19937 random(GetParam());
     auto sim = std::make_unique<harness::Sim>();
-    const std::size_t room_count = sim->game().catalogue().rooms.size();
+    const std::size_t room_count = rt::GameProbe::catalogue(sim->game()).rooms.size();
     int rooms_stormed = 0;
     for (std::size_t r = 1; r < room_count; ++r) {
         if (sim->game().ended()) {
             sim = std::make_unique<harness::Sim>();  // the storm found the close-the-app button
         }
-        const std::string name = sim->game().catalogue().rooms[r].name;
+        const std::string name = rt::GameProbe::catalogue(sim->game()).rooms[r].name;
         SCOPED_TRACE(name);
         sim->goto_room(name);
         storm(*sim, random, 120);
@@ -80,8 +80,8 @@ TEST_P(Monkey, StormsOverEveryRoom) {
         if (sim->game().ended()) {
             continue;
         }
-        EXPECT_LT(sim->game().instances().size(), 500u);
-        EXPECT_LE(sim->game().mixer().playing(sim->frame()), rt::Mixer::voice_count);
+        EXPECT_LT(rt::GameProbe::instances(sim->game()).size(), 500u);
+        EXPECT_LE(rt::GameProbe::mixer(sim->game()).playing(sim->frame()), rt::Mixer::voice_count);
         if (!is_menu(sim->room())) {
             EXPECT_TRUE(leave(*sim)) << "stuck in " << sim->room();
         }

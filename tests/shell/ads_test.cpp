@@ -100,7 +100,7 @@ TEST_P(CoveringAd, TheClosingTapGoesNoFurther) {
     sim.step(30);
     EXPECT_EQ(sim.room(), "rm_sub1");
     EXPECT_TRUE(sim.sounds_since(from).empty());
-    EXPECT_EQ(sim.game().state<shell::MenuGlobals>().scroll, 0);
+    EXPECT_EQ(dynamic_cast<shell::ScrollMemory&>(sim.only("obj_save")).globals().scroll, 0);
     sim.tap(960, 540);
     sim.step();
     EXPECT_EQ(sim.room(), "rm_numbers_01");

@@ -184,7 +184,7 @@ TEST_P(StoredOffCentre, GlidesToTheBoxOrItsLeftNeighbour) {
     const StoredCase c = GetParam();
     // Box 3 of rm_sub6 stored off the centre, and the finger last lifted at last_pointer_x.
     sim.goto_room("rm_farm_01");
-    globals().save[static_cast<std::size_t>(sim.game().room_index_of("rm_sub6"))] =
+    globals().save[static_cast<std::size_t>(rt::GameProbe::room_index_of(sim.game(), "rm_sub6"))] =
         -1024.0 * 2 + c.right_of_centre;
     sim.press(c.last_pointer_x, 1060);
     sim.step();
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoredOffCentre,
 TEST_F(Menu, TheMenuTableHas42RowsAndEveryRoomExists) {
     EXPECT_EQ(shell::menu_table().size(), 42u);
     for (const shell::MenuEntry& e : shell::menu_table()) {
-        EXPECT_GE(sim.game().room_index_of(e.opens), 0) << e.opens;
+        EXPECT_GE(rt::GameProbe::room_index_of(sim.game(), e.opens), 0) << e.opens;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "shell/menu_box.h"
 #include "shell/menu_globals.h"
+#include "shell/scroll_memory.h"
 #include "tests/harness/sim.h"
 
 namespace shell_test {
@@ -30,7 +31,10 @@ protected:
         }
     }
 
-    shell::MenuGlobals& globals() { return sim.game().state<shell::MenuGlobals>(); }
+    // The menu's globals, read through the long-lived scroll memory that holds them.
+    shell::MenuGlobals& globals() {
+        return dynamic_cast<shell::ScrollMemory&>(sim.only("obj_save")).globals();
+    }
     shell::MenuBox& box(int n) {
         for (rt::Instance* inst : sim.all("obj_boxes")) {
             auto* b = static_cast<shell::MenuBox*>(inst);

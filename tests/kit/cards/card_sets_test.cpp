@@ -258,7 +258,8 @@ TEST_P(CardSets, EveryMemberSaysItsOwnSoundAndHasItsPreset) {
         sim->game().stop_all();
         sim->step(20);
     }
-    EXPECT_EQ(sim->game().type_id("obj_learn_purple"), -1);  // no purple colour picture
+    EXPECT_EQ(rt::GameProbe::type_id(sim->game(), "obj_learn_purple"),
+              -1);  // no purple colour picture
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSet, CardSets, testing::ValuesIn(set_cases()), [](const auto& info) {

@@ -69,7 +69,8 @@ const PresetCase preset_cases[] = {
 class Presets : public CardBench, public testing::WithParamInterface<PresetCase> {
 protected:
     std::string sound() const {
-        const rt::ObjectType& t = sim->game().object_type(sim->game().type_id(GetParam().type));
+        const rt::ObjectType& t =
+            sim->game().object_type(rt::GameProbe::type_id(sim->game(), GetParam().type));
         return t.sounds.front();
     }
 };
@@ -142,7 +143,7 @@ TEST_F(TalkingCard, AVehicleReleasedInTheFrameOfItsVoiceLetsItPlayAndSpeaksAgain
     EXPECT_EQ(voices(), (V{{"snd_bus", 0, 15}, {"snd_bus", 0, 30}}));
     int copies = 0;
     for (int v = 0; v < rt::Mixer::voice_count; ++v) {
-        const rt::Sound* s = sim->game().mixer().voice_sound(v, sim->frame());
+        const rt::Sound* s = rt::GameProbe::mixer(sim->game()).voice_sound(v, sim->frame());
         copies += s != nullptr && s->name == "snd_bus";
     }
     EXPECT_EQ(copies, 2);

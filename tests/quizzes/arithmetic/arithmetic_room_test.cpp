@@ -52,7 +52,7 @@ protected:
     std::vector<Placed> laid_out() const {
         std::vector<Placed> out;
         bool after_close = false;
-        for (const auto& inst : sim->game().instances()) {
+        for (const auto& inst : rt::GameProbe::instances(sim->game())) {
             if (!inst->alive()) continue;
             if (after_close) out.push_back({inst->type().name, inst->x, inst->y, inst->depth});
             after_close = after_close || inst->type().name == "obj_Numbers_close";
@@ -146,7 +146,7 @@ TEST_F(MathsRoom, AnswerCardsAreSquareLargeAndApartFromTheProblem) {
     step_to(5);
     std::vector<rt::Box> problem_boxes;
     std::vector<rt::Box> answer_boxes;
-    for (const auto& inst : sim->game().instances()) {
+    for (const auto& inst : rt::GameProbe::instances(sim->game())) {
         const std::string& type = inst->type().name;
         const auto box = rt::hit_box(*inst);
         if (type.starts_with("obj_pro_num_") || type == "obj_devide") {

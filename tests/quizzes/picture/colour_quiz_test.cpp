@@ -161,7 +161,7 @@ TEST_F(ColourQuiz, AControllerInARoomWithoutARowBringsOnlyItsCloseButton) {
     open({{.type = "obj_colors_quiz_ctrl"}});
     step_to(30);
     EXPECT_EQ(sim->all("obj_colors_close").size(), 1u);
-    for (const auto& inst : sim->game().instances()) {
+    for (const auto& inst : rt::GameProbe::instances(sim->game())) {
         if (inst->alive() && !inst->persistent()) {
             EXPECT_TRUE(type_of(*inst) == "obj_colors_quiz_ctrl" ||
                         type_of(*inst) == "obj_colors_close")

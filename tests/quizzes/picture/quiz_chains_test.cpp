@@ -86,21 +86,22 @@ TEST(QuizChains, EveryTypeARoomCreatesIsNamedByWhatItHolds) {
         sim.goto_room(room);
         std::set<std::string> named;
         std::vector<std::string> open;
-        for (const rt::Placement& p : game.catalogue().rooms[game.room_index()].placements) {
+        for (const rt::Placement& p :
+             rt::GameProbe::catalogue(game).rooms[game.room_index()].placements) {
             open.push_back(p.type);
         }
         while (!open.empty()) {
             const std::string type = open.back();
             open.pop_back();
             if (!named.insert(type).second) continue;
-            const rt::ObjectType& def = game.object_type(game.type_id(type));
+            const rt::ObjectType& def = game.object_type(rt::GameProbe::type_id(game, type));
             for (const std::string& t : def.creates) open.push_back(t);
             if (def.creates_in) {
                 for (const std::string& t : def.creates_in(room)) open.push_back(t);
             }
         }
         for (int f = 0; f < 12; ++f) {
-            for (const auto& inst : game.instances()) {
+            for (const auto& inst : rt::GameProbe::instances(game)) {
                 const std::string& type = game.object_type(inst->type_id()).name;
                 if (inst->alive() && !inst->persistent()) {
                     EXPECT_TRUE(named.contains(type)) << type;
@@ -117,7 +118,7 @@ protected:
     // The right card of the room, once its question is laid out.
     rt::Instance* right_card() {
         for (int i = 0; i < 15; ++i) {
-            for (const auto& inst : sim.game().instances()) {
+            for (const auto& inst : rt::GameProbe::instances(sim.game())) {
                 if (!inst->alive()) continue;
                 const std::string& type = sim.game().object_type(inst->type_id()).name;
                 for (const quizzes::QuestionMember& q : quizzes::question_members()) {

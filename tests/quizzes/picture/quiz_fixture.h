@@ -29,7 +29,7 @@ protected:
     }
     // The question object that stands in the room, or nullptr.
     const quizzes::QuestionMember* question() const {
-        for (const auto& inst : sim->game().instances()) {
+        for (const auto& inst : rt::GameProbe::instances(sim->game())) {
             if (!inst->alive()) continue;
             for (const quizzes::QuestionMember& m : quizzes::question_members()) {
                 if (m.name == type_of(*inst)) return &m;
@@ -39,7 +39,7 @@ protected:
     }
     // The card that was laid out in a slot, or nullptr.
     rt::Instance* card_in(Slot s) const {
-        for (const auto& inst : sim->game().instances()) {
+        for (const auto& inst : rt::GameProbe::instances(sim->game())) {
             if (inst->alive() && inst->xstart == quizzes::slot_x(s) &&
                 inst->ystart == quizzes::slot_y) {
                 return inst.get();

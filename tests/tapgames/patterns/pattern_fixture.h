@@ -46,7 +46,7 @@ protected:
     std::vector<Made> made_after(const rt::Instance& first) const {
         std::vector<Made> out;
         bool after = false;
-        for (const auto& inst : sim->game().instances()) {
+        for (const auto& inst : rt::GameProbe::instances(sim->game())) {
             if (after && inst->alive()) {
                 out.push_back({inst->type().name, inst->x, inst->y, inst->depth});
             }

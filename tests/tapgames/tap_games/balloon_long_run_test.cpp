@@ -34,13 +34,13 @@ TEST_P(BalloonLongRun, TheSkyNeverFillsUp) {
             step_to(now() + 1);
         }
         most_alive = std::max(most_alive, balloons().size());
-        ASSERT_LE(sim->game().instances().size(), most_balloons + room_furniture);
+        ASSERT_LE(rt::GameProbe::instances(sim->game()).size(), most_balloons + room_furniture);
     }
     EXPECT_EQ(sim->room(), "rm_balloon_numbers");
     EXPECT_LE(most_alive, most_balloons);
     EXPECT_GE(most_alive, 3u);
     EXPECT_EQ(stops_since(0), 0);
-    EXPECT_LE(sim->game().mixer().playing(sim->frame()), rt::Mixer::voice_count);
+    EXPECT_LE(rt::GameProbe::mixer(sim->game()).playing(sim->frame()), rt::Mixer::voice_count);
     if (with_taps) {
         EXPECT_GT(sounds_named("snd_balloon_blast").size(), 1000u);
     }

@@ -86,7 +86,7 @@ TEST_F(Balloons, OneBalloonEveryThirtyToSeventyFramesInAnyLaneWithAnyNumber) {
 }
 
 TEST_F(Balloons, TheHundredBalloonsStandAtPlaces906To1005) {
-    const auto& objects = sim->game().catalogue().objects;
+    const auto& objects = rt::GameProbe::catalogue(sim->game()).objects;
     for (const tapgames::BalloonMember& m : tapgames::balloon_members()) {
         EXPECT_EQ(objects[static_cast<std::size_t>(905 + m.number)].name, m.name);
     }

@@ -14,7 +14,7 @@ protected:
     // Every live instance whose type's name begins with the prefix, in instance order.
     std::vector<rt::Instance*> named(const std::string& prefix) const {
         std::vector<rt::Instance*> out;
-        for (const auto& inst : sim->game().instances()) {
+        for (const auto& inst : rt::GameProbe::instances(sim->game())) {
             if (inst->alive() && inst->type().name.starts_with(prefix)) out.push_back(inst.get());
         }
         return out;
