@@ -14,7 +14,7 @@ std::vector<rt::ObjectType> ColouringParts::types() {
     tools.push_back(eraser_type);
 
     std::vector<rt::ObjectType> types{
-        rt::plain_type<Notepad>("obj_notepad", {.depth = -10, .creates = tools}),
+        rt::plain_type<Notepad>(notepad_type, {.depth = -10, .creates = tools}),
         rt::plain_type<SettingsReset>("obj_settings"),
         rt::plain_type<EraserButton>(eraser_type, {.picture = eraser_picture}),
     };
