@@ -64,10 +64,10 @@ const std::vector<QuizColour>& quiz_colours() {
         for (const char* name : {"black", "blue", "brown", "green", "grey", "orange", "pink",
                                  "purple", "red", "white", "yellow"}) {
             const std::string n = name;
-            QuizColour c{n, "snd_" + n, "obj_quiz_" + n + "_color", {}};
+            QuizColour c{n, "snd_" + n, card_stem + n + "_color", {}};
             for (int i = 0; i < 6; ++i) {
                 c.answers[static_cast<std::size_t>(i)] =
-                    "obj_quiz_" + n + "_" + std::to_string(i + 1);
+                    card_stem + n + "_" + std::to_string(i + 1);
             }
             out.push_back(std::move(c));
         }
