@@ -6,6 +6,7 @@
 
 #include "app/activity_table.h"
 #include "app/places.h"
+#include "kit/praise_sounds.h"
 
 namespace rooms {
 
@@ -51,7 +52,7 @@ void fail_on(const std::vector<std::string>& problems, const char* list) {
 
 const std::vector<rt::Sound>& sound_list() {
     static const std::vector<rt::Sound> list = [] {
-        std::vector<rt::Sound> all;
+        std::vector<rt::Sound> all = praise_sounds();
         for_each_part([&](auto part) {
             for (rt::Sound& s : part.sounds()) all.push_back(std::move(s));
         });

@@ -2,26 +2,15 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "app/activity_table.h"
-#include "kit/room_layout.h"
 #include "shell/menu_table.h"
 #include "shell/shell_names.h"
 
 namespace rooms {
 
 namespace {
-
-rt::RoomDef stand_in(const shell::MenuEntry& entry) {
-    return {.name = entry.opens,
-            .placements = {{.type = hide_banner},
-                           {.type = obj_picture,
-                            .x = centre_x,
-                            .y = centre_y,
-                            .frame = entry.box - 1,
-                            .picture = "spr_box_" + entry.menu},
-                           entry.way_back}};
-}
 
 // Whether a type placed in the room makes the way back itself, at run time.
 bool makes(const rt::RoomDef& room, const std::string& way_back,
@@ -64,7 +53,8 @@ std::vector<rt::RoomDef> room_list(const std::vector<rt::ObjectType>& types,
         if (shell::menu_boxes(entry.opens) > 0) continue;
         const auto found = chains.find(entry.opens);
         if (found == chains.end()) {
-            rooms.push_back(stand_in(entry));
+            problems.push_back("box " + std::to_string(entry.box) + " of " + entry.menu +
+                               " opens room " + entry.opens + ", which no part has");
             continue;
         }
         for (rt::RoomDef& room : found->second) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "cards/card_names.h"
 #include "cards/number_chains.h"
 #include "runtime/family.h"
 #include "runtime/game.h"
@@ -73,7 +74,7 @@ std::vector<rt::ObjectType> grow_in_tile_types() {
     }
     std::vector<rt::ObjectType> types{
         rt::plain_type<GrowInTile>(sequencer),
-        rt::plain_type<SpellingNumberTile>("obj_num_spelling_audio",
+        rt::plain_type<SpellingNumberTile>(obj_num_spelling_audio,
                                            {.parent = sequencer, .sounds = std::move(numbers)}),
     };
     for (rt::ObjectType& type :

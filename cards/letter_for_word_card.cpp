@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "cards/card_names.h"
 #include "runtime/family.h"
 #include "runtime/game.h"
 
 namespace cards {
 
 namespace {
-constexpr const char* linking_word = "snd_for";
 constexpr int priority = 1;
 
 std::string letter_sound(char letter) {
@@ -28,7 +28,7 @@ void LetterForWordCard::on_countdown(int index) {
             set_countdown(1, step_delay);
             break;
         case 1:
-            game().play(linking_word, priority);
+            game().play(snd_for, priority);
             set_countdown(2, step_delay);
             break;
         case 2:
@@ -61,9 +61,8 @@ std::vector<rt::ObjectType> letter_for_word_types() {
     for (const auto* set : {&phonics_word_cards(), &a_for_cards()}) {
         for (rt::ObjectType& type :
              rt::family_types<LetterForWordCard>(*set, [](const LetterForWordMember& m) {
-                 return rt::ObjectType{
-                     .picture = m.picture.name,
-                     .sounds = {letter_sound(m.letter), linking_word, m.word_sound}};
+                 return rt::ObjectType{.picture = m.picture.name,
+                                       .sounds = {letter_sound(m.letter), snd_for, m.word_sound}};
              })) {
             types.push_back(std::move(type));
         }

@@ -1,3 +1,4 @@
+#include "cards/card_names.h"
 #include "cards/grow_in_tile.h"
 #include "runtime/game.h"
 
@@ -7,8 +8,7 @@ const std::vector<LetterTileMember>& letter_tile_members() {
     static const std::vector<LetterTileMember> members = [] {
         std::vector<LetterTileMember> out;
         for (char letter = 'a'; letter <= 'z'; ++letter) {
-            out.push_back({std::string("obj_num_spell_") + letter,
-                           std::string("snd_alpha_") + letter,
+            out.push_back({letter_tile_type(letter), std::string("snd_alpha_") + letter,
                            std::string("spr_num_spell_") + letter});
         }
         return out;

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "cards/card_names.h"
 #include "cards/card_types.h"
 #include "cards/crayon_trail.h"
 #include "cards/grow_in_tile.h"
@@ -17,7 +18,7 @@ using rooms::append;
 std::vector<rt::ObjectType> NumberParts::types() {
     std::vector<rt::ObjectType> types = room_voice_types();
     append(types, grow_in_tile_types());
-    types.push_back(rt::plain_type<CrayonTrail>("obj_tracing_crayon"));
+    types.push_back(rt::plain_type<CrayonTrail>(obj_tracing_crayon));
     append(types, letter_for_word_types());
     append(types, shape_example_types());
     return types;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "cards/card_names.h"
 #include "cards/counting_things.h"
 #include "cards/grow_in_tile.h"
 #include "cards/letter_for_word_card.h"
@@ -86,7 +87,7 @@ std::vector<rt::RoomDef> number_learning_rooms() {
     const NumberChain& chain = number_learning_chain;
     return rooms::build_chain(
         number_chain(chain, nullptr, rooms::numbers_pager), [&](int i, rt::RoomDef& room) {
-            room.placements.push_back({.type = "obj_numbers_learn_bg",
+            room.placements.push_back({.type = obj_numbers_learn_bg,
                                        .x = centre_x,
                                        .y = rooms::centre_y,
                                        .depth = rooms::backdrop_depth});
@@ -145,8 +146,8 @@ std::vector<rt::RoomDef> number_spelling_rooms() {
         [&](int i, rt::RoomDef& room) {
             const int n = chain.first + i;
             room.placements.push_back(
-                {.type = "obj_num_spelling_mask", .x = centre_x, .y = spelling_card_y, .depth = 1});
-            room.placements.push_back({.type = "obj_num_spelling_audio",
+                {.type = obj_num_spelling_mask, .x = centre_x, .y = spelling_card_y, .depth = 1});
+            room.placements.push_back({.type = obj_num_spelling_audio,
                                        .x = centre_x,
                                        .y = spelling_card_y,
                                        .picture = "spr_spell_number_" + std::to_string(n)});
@@ -157,8 +158,8 @@ std::vector<rt::RoomDef> number_spelling_rooms() {
                 const double y = rows.size() == 1 ? one_row_y : two_rows_y[r];
                 const double left = centre_x - pitch * static_cast<double>(rows[r].size() - 1) / 2;
                 for (std::size_t k = 0; k < rows[r].size(); ++k) {
-                    room.placements.push_back(at(std::string("obj_num_spell_") + rows[r][k],
-                                                 left + pitch * static_cast<double>(k), y));
+                    room.placements.push_back(
+                        at(letter_tile_type(rows[r][k]), left + pitch * static_cast<double>(k), y));
                 }
             }
         });
@@ -167,14 +168,14 @@ std::vector<rt::RoomDef> number_spelling_rooms() {
 // A tracing room: the announcer, the crayon and the dotted outline.
 void add_tracing(rt::RoomDef& room, const std::string& announcer) {
     room.placements.push_back(at(announcer, centre_x, tracing_y));
-    room.placements.push_back({.type = "obj_tracing_crayon", .depth = crayon_depth});
+    room.placements.push_back({.type = obj_tracing_crayon, .depth = crayon_depth});
 }
 
 std::vector<rt::RoomDef> number_tracing_rooms() {
     const NumberChain& chain = number_tracing_chain;
     return rooms::build_chain(
         number_chain(chain, "spr_bg_tracing", rooms::numbers_pager), [&](int i, rt::RoomDef& room) {
-            add_tracing(room, "obj_numbers_tracing_audio");
+            add_tracing(room, obj_numbers_tracing_audio);
             const TracingGuide guide = tracing_guide(chain.first + i);
             room.placements.push_back(
                 picture(guide.picture, centre_x, tracing_y, outline_depth, guide.frame));
@@ -189,7 +190,7 @@ std::vector<rt::RoomDef> letter_tracing_rooms() {
         .pager = rooms::numbers_pager};
     return rooms::build_chain(chain, [](int i, rt::RoomDef& room) {
         const char letter = static_cast<char>('a' + i);
-        add_tracing(room, std::string("obj_tracing_capital_") + letter);
+        add_tracing(room, letter_tracing_announcer(letter));
         room.placements.push_back(
             picture(std::string("spr_trace_letter_") + letter, centre_x, tracing_y, outline_depth));
     });
@@ -224,8 +225,8 @@ std::vector<rt::RoomDef> shape_example_rooms() {
         .backdrop = "spr_bg_shapes",
         .pager = rooms::shapes_pager};
     return rooms::build_chain(chain, [](int, rt::RoomDef& room) {
-        room.placements.push_back(at("obj_shapes_example_bg_front", centre_x, panel_y));
-        room.placements.push_back(at("obj_shapes_example_ctrl", centre_x, panel_y));
+        room.placements.push_back(at(obj_shapes_example_bg_front, centre_x, panel_y));
+        room.placements.push_back(at(obj_shapes_example_ctrl, centre_x, panel_y));
     });
 }
 

@@ -1,3 +1,4 @@
+#include "cards/card_names.h"
 #include "cards/letter_for_word_card.h"
 #include "cards/parts.h"
 #include "cards/shape_example.h"
@@ -20,7 +21,7 @@ std::vector<rt::Sound> NumberParts::sounds() {
     for (int n = 0; n <= 100; ++n) {
         sounds.push_back({number_sound(n), number_frames, "say:" + number_words(n)});
     }
-    sounds.push_back({"snd_for", linking_frames, "say:for"});
+    sounds.push_back({snd_for, linking_frames, "say:for"});
     for (const auto* set : {&phonics_word_cards(), &a_for_cards()}) {
         for (const LetterForWordMember& m : *set) {
             sounds.push_back({m.word_sound, word_frames, "say:" + m.words});

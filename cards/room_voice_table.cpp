@@ -1,3 +1,4 @@
+#include "cards/card_names.h"
 #include "cards/room_voice.h"
 
 namespace cards {
@@ -7,15 +8,15 @@ namespace cards {
 const std::vector<RoomVoiceMember>& room_voice_members() {
     static const std::vector<RoomVoiceMember> members = [] {
         std::vector<RoomVoiceMember> out{
-            {"obj_numbers_learn_bg", "spr_numbers_learn_bg", 10, 0, true, true,
+            {obj_numbers_learn_bg, "spr_numbers_learn_bg", 10, 0, true, true,
              &number_learning_chain},
-            {"obj_num_spelling_mask", "spr_num_spelling_mask", 10, 1, false, true,
+            {obj_num_spelling_mask, "spr_num_spelling_mask", 10, 1, false, true,
              &number_spelling_chain},
-            {"obj_numbers_tracing_audio", "", 15, 0, false, false, &number_tracing_chain},
+            {obj_numbers_tracing_audio, "", 15, 0, false, false, &number_tracing_chain},
         };
         for (char letter = 'a'; letter <= 'z'; ++letter) {
-            out.push_back({std::string("obj_tracing_capital_") + letter, "", 15, 0, false, false,
-                           nullptr, std::string("snd_alpha_") + letter});
+            out.push_back({letter_tracing_announcer(letter), "", 15, 0, false, false, nullptr,
+                           std::string("snd_alpha_") + letter});
         }
         return out;
     }();

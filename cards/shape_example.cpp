@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "cards/card_names.h"
 #include "kit/append.h"
 #include "kit/cards/card_sets.h"
 #include "runtime/family.h"
@@ -65,9 +66,9 @@ std::vector<rt::ObjectType> shape_example_types() {
         return cards;
     };
     std::vector<rt::ObjectType> types{
-        rt::plain_type<ShapeExampleController>("obj_shapes_example_ctrl",
+        rt::plain_type<ShapeExampleController>(obj_shapes_example_ctrl,
                                                {.creates_in = card_of_room}),
-        rt::plain_type<ShapeExamplePanel>("obj_shapes_example_bg_front",
+        rt::plain_type<ShapeExamplePanel>(obj_shapes_example_bg_front,
                                           {.picture = "spr_shapes_example_bg_front"}),
     };
     for (rt::ObjectType& type : rt::family_types<ShapeExampleCard>(

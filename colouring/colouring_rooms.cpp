@@ -14,7 +14,7 @@ std::vector<rt::RoomDef> ColouringParts::rooms() {
     for (std::size_t i = 0; i < pages.size(); ++i) {
         rt::RoomDef room{.name = rooms::numbered_room("rm_coloring_", static_cast<int>(i)),
                          .placements = {{.type = rooms::hide_banner},
-                                        {.type = "obj_notepad"},
+                                        {.type = notepad_type},
                                         rooms::at(pages[i].outline, outline_x, outline_y)}};
         if (i > 0) {
             room.placements.push_back(

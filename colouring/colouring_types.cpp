@@ -15,7 +15,7 @@ std::vector<rt::ObjectType> ColouringParts::types() {
 
     const auto brush = std::make_shared<BrushSettings>();
     std::vector<rt::ObjectType> types{
-        rt::sharing_type<Notepad>("obj_notepad", brush, {.depth = -10, .creates = tools}),
+        rt::sharing_type<Notepad>(notepad_type, brush, {.depth = -10, .creates = tools}),
         rt::sharing_type<SettingsReset>("obj_settings", brush),
         rt::sharing_type<EraserButton>(eraser_type, brush, {.picture = eraser_picture}),
     };

@@ -15,6 +15,9 @@ struct ColouringPage {
 };
 const std::vector<ColouringPage>& colouring_pages();
 
+// Every page's pad, which makes the tool buttons and keeps the canvas.
+inline constexpr const char* notepad_type = "obj_notepad";
+
 // The outline's picture fills the canvas between the tool buttons on the left and the page
 // buttons, its origin in its middle.
 inline constexpr int outline_width = 1280;

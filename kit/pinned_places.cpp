@@ -3,29 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "kit/praise_sounds.h"
+
 namespace rooms {
 
 PinnedRun pinned(int first, std::vector<std::string> names, const char* holds) {
     const int count = static_cast<int>(names.size());
     return {first, count, std::move(names), holds};
-}
-
-// The try-again sounds stand at place 1 and 14 to 17, the praise sounds at 3 to 13: each
-// activity draws from its own list of these places.
-const std::vector<PinnedRun>& sound_runs() {
-    static const std::vector<PinnedRun> runs{
-        pinned(1, {"snd_try_again"}, "the first try-again sound"),
-        pinned(3,
-               {"snd_well_done", "snd_great_job", "snd_good_job", "snd_excellent", "snd_wonderful",
-                "snd_you_did_it", "snd_super", "snd_hooray", "snd_brilliant", "snd_fantastic",
-                "snd_yay_well_done"},
-               "the praise sounds"),
-        pinned(14,
-               {"snd_try_once_more", "snd_oops_try_again", "snd_have_another_go",
-                "snd_almost_try_again"},
-               "the other try-again sounds"),
-    };
-    return runs;
 }
 
 namespace {

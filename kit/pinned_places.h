@@ -19,11 +19,9 @@ struct PinnedRun {
 // The run of `names` from place `first` on.
 PinnedRun pinned(int first, std::vector<std::string> names, const char* holds);
 
-// The sound list's pinned runs.
-const std::vector<PinnedRun>& sound_runs();
 // The names of the sounds at these places of the sound list, each once, in the order first
 // listed: what a type that draws its sounds by place may play. Every place is one of a run of
-// sound_runs(), which the sound list keeps.
+// sound_runs() (praise_sounds.h), which the sound list keeps.
 std::vector<std::string> sounds_at(std::initializer_list<int> places);
 
 }  // namespace rooms

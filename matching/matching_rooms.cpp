@@ -16,7 +16,7 @@ std::vector<rt::RoomDef> number_matching_rooms() {
         out.push_back({.name = row.room,
                        .placements = {{.type = rooms::hide_banner},
                                       rooms::backdrop("spr_bg_numbers"),
-                                      rooms::at("obj_matching_controll", 0, 0)}});
+                                      rooms::at(matching_controller_type, 0, 0)}});
     }
     return out;
 }

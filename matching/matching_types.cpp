@@ -4,6 +4,7 @@
 #include "kit/shared_names.h"
 #include "matching/draggable.h"
 #include "matching/matching_controller.h"
+#include "matching/number_matching.h"
 #include "matching/number_slot.h"
 #include "matching/parts.h"
 #include "matching/shadow.h"
@@ -46,7 +47,7 @@ std::vector<std::string> laid_out(std::string_view room) {
 
 std::vector<rt::ObjectType> number_matching_types() {
     std::vector<rt::ObjectType> types{
-        rt::plain_type<MatchingController>("obj_matching_controll",
+        rt::plain_type<MatchingController>(matching_controller_type,
                                            {.creates = always_made(), .creates_in = laid_out}),
         shell::room_jump_type(matching_jump),
     };

@@ -64,6 +64,7 @@ const std::vector<SlotMember>& number_slots();
 const std::vector<FilledSlotMember>& filled_slots();
 const std::vector<PanelMember>& panels();
 
+inline constexpr const char* matching_controller_type = "obj_matching_controll";
 inline constexpr const char* matching_timer = "obj_matching_Next_Room";
 inline constexpr const char* drop_sound = "snd_num_box";
 

@@ -10,6 +10,7 @@ namespace rt {
 Game::Game(Catalogue catalogue, Platform& platform, std::uint64_t seed, Trace* trace)
     : catalogue_(std::move(catalogue)),
       room_pictures_(catalogue_),
+      creations_(catalogue_),
       platform_(platform),
       trace_(trace),
       ads_(platform.ads(), [this](const std::string& op) { record("ad", op); }),
@@ -96,7 +97,7 @@ void Game::deliver_ad_answers() {
     for (const AdAnswer& answer : ads_.poll(frame_)) {
         for (std::size_t i = 0; i < instances_.size(); ++i) {
             if (instances_[i]->alive_) {
-                instances_[i]->on_ad_answer(answer);
+                handle(*instances_[i], &Instance::on_ad_answer, answer);
             }
         }
     }
@@ -108,7 +109,7 @@ void Game::run_countdowns() {
         for (std::size_t k = 0; k < inst.fires_at_.size() && inst.alive_; ++k) {
             if (inst.fires_at_[k] == frame_) {
                 inst.fires_at_[k] = -1;
-                inst.on_countdown(static_cast<int>(k));
+                handle(inst, &Instance::on_countdown, static_cast<int>(k));
             }
         }
     }
@@ -119,7 +120,7 @@ void Game::run_steps() {
     // later in this same phase.
     for (std::size_t i = 0; i < instances_.size(); ++i) {
         if (instances_[i]->alive_) {
-            instances_[i]->on_step();
+            handle(*instances_[i], &Instance::on_step);
         }
     }
 }
@@ -137,7 +138,7 @@ void Game::run_motion_and_collisions() {
                 Instance& other = *instances_[j];
                 if (i != j && other.alive_ && is_a(other.type_id_, target) &&
                     overlap(*instances_[i], other)) {
-                    instances_[i]->on_collision(other);
+                    handle(*instances_[i], &Instance::on_collision, other);
                 }
             }
         }
@@ -152,7 +153,7 @@ void Game::run_motion_and_collisions() {
         const bool outside = !boxes_overlap(box, room);
         if (outside && !inst.was_outside_) {
             inst.was_outside_ = true;
-            inst.on_outside_room();
+            handle(inst, &Instance::on_outside_room);
         } else {
             inst.was_outside_ = outside;
         }
@@ -174,7 +175,7 @@ void Game::run_drawing() {
                      [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
     for (Instance* inst : order) {
         if (inst->alive_) {
-            inst->on_draw();
+            handle(*inst, &Instance::on_draw);
         }
     }
     out.set_blend(BlendMode::normal);
@@ -217,7 +218,7 @@ void Game::change_room() {
     const std::size_t existing = instances_.size();
     for (std::size_t i = 0; i < existing; ++i) {
         if (instances_[i]->alive_) {
-            instances_[i]->on_room_end();
+            handle(*instances_[i], &Instance::on_room_end);
         }
     }
     // The room's instances go without their destruction handlers.
@@ -246,7 +247,7 @@ void Game::start_room(int index) {
     const std::size_t existing = instances_.size();
     for (std::size_t i = 0; i < existing; ++i) {
         if (instances_[i]->alive_) {
-            instances_[i]->on_room_start();
+            handle(*instances_[i], &Instance::on_room_start);
         }
     }
 }

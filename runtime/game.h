@@ -6,9 +6,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/catalogue.h"
+#include "runtime/creation_check.h"
 #include "runtime/geometry.h"
 #include "runtime/instance.h"
 #include "runtime/mixer.h"
@@ -125,9 +127,18 @@ private:
     void run_drawing();
     void compact();
     bool matches(const Instance& instance, TypeId type, Match match) const;
+    // Runs one of the instance's handlers with the instance as the one whose handler runs,
+    // for the creation check.
+    template <class... Params, class... Args>
+    void handle(Instance& instance, void (Instance::*handler)(Params...), Args&&... args) {
+        Instance* const outer = std::exchange(handling_, &instance);
+        (instance.*handler)(std::forward<Args>(args)...);
+        handling_ = outer;
+    }
 
     Catalogue catalogue_;
     RoomPictures room_pictures_;
+    CreationCheck creations_;
     Platform& platform_;
     Trace* trace_;
     TracedAds ads_;
@@ -153,6 +164,9 @@ private:
     std::int64_t frame_ = 0;
     bool ended_ = false;
     bool in_frame_ = false;  // a room's start or a loop frame is running
+    // The instance whose handler runs, the innermost when one creates another; nullptr while
+    // the room places its instances or a caller outside the loop acts.
+    Instance* handling_ = nullptr;
     Pointer pointer_;
     std::function<void()> after_step_;
 };

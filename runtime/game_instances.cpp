@@ -53,7 +53,7 @@ Instance* Game::spawn(TypeId type, double x, double y, double depth, const Place
     if (!in_frame_) {
         hold_made_by_hand(*inst);
     }
-    inst->on_create();
+    handle(*inst, &Instance::on_create);
     return inst;
 }
 
@@ -67,6 +67,13 @@ Instance* Game::create(std::string_view type, double x, double y, double depth) 
 }
 
 Instance* Game::create(TypeId type, double x, double y, double depth) {
+    // What the room places is not a creation by a type.
+    if (handling_ != nullptr) {
+        if (const std::string drift = creations_.check(handling_->type_id_, type, room_);
+            !drift.empty()) {
+            report_error(drift);
+        }
+    }
     return spawn(type, x, y, depth, nullptr);
 }
 
@@ -85,7 +92,7 @@ void Game::destroy(Instance& instance) {
     }
     instance.alive_ = false;
     --live_count_[static_cast<std::size_t>(instance.type_id_)];
-    instance.on_destroy();
+    handle(instance, &Instance::on_destroy);
 }
 
 void Game::destroy_all(std::string_view type, Match match) {

@@ -24,7 +24,8 @@ struct ObjectType {
     // What a room that holds it may have to draw beyond its own picture: the pictures it
     // draws or takes by name at run time, and the types it creates at run time (by name or
     // by place), whose own pictures and creations count too. A name in `draws` may hold
-    // "{room}" for the name of the room it is in (room_pictures.h).
+    // "{room}" for the name of the room it is in (room_pictures.h). A type's handlers that
+    // create a type these lists do not name are reported (creation_check.h).
     std::vector<std::string> draws;
     std::vector<std::string> creates;
     // The types it creates in a given room, for a type that lays out a room from a table

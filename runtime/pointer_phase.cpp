@@ -45,7 +45,7 @@ void Game::run_pointer(std::span<const PointerEvent> input) {
         }
         for (Instance* inst : under) {
             if (inst->alive_) {
-                (inst->*handler)();
+                handle(*inst, handler);
             }
         }
     };
@@ -60,13 +60,13 @@ void Game::run_pointer(std::span<const PointerEvent> input) {
         if (inst.alive_ && inst.under_pointer_ &&
             !point_in_instance(inst, pointer_.x, pointer_.y)) {
             inst.under_pointer_ = false;
-            inst.on_leave();
+            handle(inst, &Instance::on_leave);
         }
     }
     if (pointer_.released) {
         for (std::size_t i = 0; i < existing; ++i) {
             if (instances_[i]->alive_) {
-                instances_[i]->on_release_anywhere();
+                handle(*instances_[i], &Instance::on_release_anywhere);
             }
         }
     }

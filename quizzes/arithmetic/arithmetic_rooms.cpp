@@ -15,7 +15,7 @@ std::vector<rt::RoomDef> ArithmeticParts::rooms() {
         all.push_back({.name = maths_room(n),
                        .placements = {{.type = rooms::hide_banner},
                                       rooms::backdrop("spr_bg_maths"),
-                                      rooms::at("obj_controler", 0, 0)}});
+                                      rooms::at(maths_controller_type, 0, 0)}});
     }
     return all;
 }

@@ -60,7 +60,7 @@ std::vector<rt::ObjectType> answer_types(const std::vector<MathsCard>& cards,
 
 std::vector<rt::ObjectType> ArithmeticParts::types() {
     std::vector<rt::ObjectType> types{
-        rt::plain_type<MathsController>("obj_controler",
+        rt::plain_type<MathsController>(maths_controller_type,
                                         {.creates = {close_button}, .creates_in = laid_out_types}),
     };
     rooms::append(types, picture_cards(operand_cards()));

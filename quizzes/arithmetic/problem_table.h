@@ -32,8 +32,9 @@ struct ProblemRow {
     std::array<Answer, 3> answers;
 };
 
-// The rooms of the chain are "rmmaths" followed by 1 to 82.
+// The rooms of the chain are "rmmaths" followed by 1 to 82; each holds the controller.
 inline constexpr std::string_view maths_prefix = "rmmaths";
+inline constexpr const char* maths_controller_type = "obj_controler";
 std::string maths_room(int number);
 
 // One row per room, the row of rmmathsN at index N - 1: 20 additions, 20 subtractions, the

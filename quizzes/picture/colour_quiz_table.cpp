@@ -63,10 +63,10 @@ const std::vector<QuizColour>& quiz_colours() {
         std::vector<QuizColour> out;
         for (const things::Colour* colour : things::colours_by_name()) {
             const std::string n = colour->name;
-            QuizColour c{n, colour->sound, "obj_quiz_" + n + "_color", {}};
+            QuizColour c{n, colour->sound, card_stem + n + "_color", {}};
             for (int i = 0; i < 6; ++i) {
                 c.answers[static_cast<std::size_t>(i)] =
-                    "obj_quiz_" + n + "_" + std::to_string(i + 1);
+                    card_stem + n + "_" + std::to_string(i + 1);
             }
             out.push_back(std::move(c));
         }

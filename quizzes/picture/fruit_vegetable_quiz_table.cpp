@@ -72,8 +72,8 @@ const Quiz& fruit_vegetable_quiz() {
         int k = 1;
         for (const Row& row : rows) {
             const std::string right = row.right_card;
-            const std::string item = right.substr(std::string("obj_quiz_").size());
-            q.items.push_back({row.question, right, by_remainder[k % 3], "obj_quiz_dump_" + item,
+            const std::string item = right.substr(std::string_view(card_stem).size());
+            q.items.push_back({row.question, right, by_remainder[k % 3], wrong_card_stem + item,
                                row.thing.sound, "spr_quiz_" + item, row.thing.art});
             ++k;
         }

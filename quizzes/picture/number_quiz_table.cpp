@@ -45,7 +45,7 @@ const Quiz& number_quiz() {
                .last_brings_close = true};
         for (int n = 1; n <= 100; ++n) {
             q.items.push_back({"obj_touch_" + two_digits(n), "obj_quiz_main_" + two_digits(n),
-                               slot_of(n), n < 100 ? "obj_quiz_dump_" + two_digits(n) : "",
+                               slot_of(n), n < 100 ? wrong_card_stem + two_digits(n) : "",
                                cards::number_sound(n), "spr_quiz_number_" + std::to_string(n),
                                rooms::sized_text(rooms::widest_number_to_100, std::to_string(n),
                                                  rooms::letter_colour(n))});

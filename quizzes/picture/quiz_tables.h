@@ -55,6 +55,11 @@ struct Quiz {
     std::vector<QuizItem> items;
 };
 
+// The quizzes' cards are named "obj_quiz_" and what they show; the wrong cards of the
+// number and the fruit and vegetable quizzes "obj_quiz_dump_" and the number or the thing.
+inline constexpr const char* card_stem = "obj_quiz_";
+inline constexpr const char* wrong_card_stem = "obj_quiz_dump_";
+
 const Quiz& number_quiz();
 const Quiz& alphabet_quiz();
 const Quiz& fruit_vegetable_quiz();

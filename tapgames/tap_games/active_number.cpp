@@ -20,7 +20,7 @@ void ActiveNumber::on_outside_room() {
 // Only a destruction by leaving the room gets here: the room's end removes it without it.
 void ActiveNumber::on_destroy() {
     if (member_.decade()) {
-        game().create("obj_order_next_room", x, y, 0);
+        game().create(order_next_room_type, x, y, 0);
     }
 }
 

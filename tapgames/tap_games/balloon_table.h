@@ -34,8 +34,11 @@ inline constexpr int first_balloon_frames = 30;
 inline constexpr int fewest_frames_between = 30;
 inline constexpr int most_frames_between = 70;
 
+// The controller that sends the balloons up.
+inline constexpr const char* balloon_controller_type = "obj_balloon_controll";
 // The exit strip, across the whole room above its top edge: every balloon has risen out
 // of sight when it meets it, and it lies far above the start line.
+inline constexpr const char* exit_strip_type = "obj_balloon_destroy";
 inline constexpr double exit_strip_y = -450;
 
 inline constexpr const char* balloon_prompt = "snd_tap_the_balloons";

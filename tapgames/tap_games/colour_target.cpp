@@ -31,7 +31,7 @@ void ColourTarget::on_countdown(int index) {
     if (index != 0) return;
     destroy();
     if (game().count(type_id(), rt::Match::exact) == 0) {
-        game().create("obj_find_color_next_room", x, y, 0);
+        game().create(find_colour_jump_type, x, y, 0);
     }
 }
 

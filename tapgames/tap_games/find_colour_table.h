@@ -51,7 +51,10 @@ struct FindColourRoom {
     const char* colour;
     std::array<Thing, 8> things;
 };
-// The rooms rmfindcolor1 to rmfindcolor11, in that order.
+// The rooms rmfindcolor1 to rmfindcolor11, in that order, and the timer that the last thing
+// of the colour leaves, for a random one of them.
+inline constexpr const char* find_colour_room_stem = "rmfindcolor";
+inline constexpr const char* find_colour_jump_type = "obj_find_color_next_room";
 const std::vector<FindColourRoom>& find_colour_rooms();
 
 // The scale the things are placed at, and the picture each thing shows there (the table

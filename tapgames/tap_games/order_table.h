@@ -37,6 +37,9 @@ inline std::string waiting_tile_type(int n) {
     return "obj_order_dump_" + std::to_string(n);
 }
 
+// The controller of a room and the timer that a decade number leaves.
+inline constexpr const char* order_controller_type = "obj_order_balloon_ctrl";
+inline constexpr const char* order_next_room_type = "obj_order_next_room";
 inline constexpr int numbers_per_room = 10;
 inline constexpr int order_rooms = 10;
 inline constexpr double rising_speed = -5;

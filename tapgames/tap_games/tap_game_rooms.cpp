@@ -23,8 +23,8 @@ rt::RoomDef room(const std::string& name, const char* backdrop) {
 // The controller brings the close button and the first balloon; the strip waits above.
 rt::RoomDef balloon_room() {
     rt::RoomDef r = room("rm_balloon_numbers", "spr_bg_sky");
-    r.placements.push_back(at("obj_balloon_destroy", centre_x, exit_strip_y));
-    r.placements.push_back({.type = "obj_balloon_controll"});
+    r.placements.push_back(at(exit_strip_type, centre_x, exit_strip_y));
+    r.placements.push_back({.type = balloon_controller_type});
     return r;
 }
 
@@ -39,7 +39,7 @@ std::vector<rt::RoomDef> tap_in_order_rooms() {
     std::vector<rt::RoomDef> out;
     for (int k = 1; k <= order_rooms; ++k) {
         rt::RoomDef r = room("rmorder" + std::to_string(k), "spr_bg_sky");
-        r.placements.push_back({.type = "obj_order_balloon_ctrl"});
+        r.placements.push_back({.type = order_controller_type});
         const int first = numbers_per_room * (k - 1) + 1;
         for (int i = 0; i < numbers_per_room; ++i) {
             const double x = order_columns[static_cast<std::size_t>(i) % order_columns.size()];
@@ -69,7 +69,7 @@ std::vector<rt::RoomDef> find_the_colour_rooms() {
     const auto& table = find_colour_rooms();
     for (std::size_t k = 0; k < table.size(); ++k) {
         const FindColourRoom& row = table[k];
-        rt::RoomDef r = room("rmfindcolor" + std::to_string(k + 1), "spr_bg_colours");
+        rt::RoomDef r = room(find_colour_room_stem + std::to_string(k + 1), "spr_bg_colours");
         r.placements.push_back(at(prompt_type(row.colour), centre_x, prompt_y));
         for (std::size_t i = 0; i < row.things.size(); ++i) {
             const Thing& thing = row.things[i];

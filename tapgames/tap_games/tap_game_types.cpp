@@ -21,22 +21,21 @@ std::vector<std::string> balloon_types() {
 // The find-the-colour timer: a random room of the eleven, 60 frames on.
 const std::vector<shell::RoomJumpMember>& find_colour_jump() {
     static const std::vector<shell::RoomJumpMember> jump{
-        {"obj_find_color_next_room", "rmfindcolor", 1, 11, 60}};
+        {find_colour_jump_type, find_colour_room_stem, 1, 11, 60}};
     return jump;
 }
 
 std::vector<rt::ObjectType> balloon_game_types() {
     std::vector<rt::ObjectType> types{
-        rt::plain_type<BalloonController>("obj_balloon_controll",
+        rt::plain_type<BalloonController>(balloon_controller_type,
                                           {.sounds = {balloon_prompt}, .creates = balloon_types()}),
         // The exit strip has no handler of its own: the balloons test themselves against it.
-        rt::plain_type<shell::PictureObject>("obj_balloon_destroy",
-                                             {.picture = "spr_balloon_destroy"}),
+        rt::plain_type<shell::PictureObject>(exit_strip_type, {.picture = "spr_balloon_destroy"}),
     };
     rooms::append(types,
                   rt::family_types<NumberBalloon>(balloon_members(), [](const BalloonMember& m) {
                       return rt::ObjectType{.picture = m.picture.name,
-                                            .collides_with = {"obj_balloon_destroy"},
+                                            .collides_with = {exit_strip_type},
                                             .sounds = {m.sound, balloon_pop}};
                   }));
     return types;
@@ -45,14 +44,14 @@ std::vector<rt::ObjectType> balloon_game_types() {
 std::vector<rt::ObjectType> order_game_types() {
     std::vector<rt::ObjectType> types{
         rt::plain_type<OrderController>(
-            "obj_order_balloon_ctrl",
+            order_controller_type,
             {.sounds = {order_prompt}, .creates = {rooms::obj_Numbers_close}}),
-        rt::plain_type<OrderNextRoom>("obj_order_next_room"),
+        rt::plain_type<OrderNextRoom>(order_next_room_type),
     };
     rooms::append(types, rt::family_types<ActiveNumber>(
                              active_number_members(), [](const ActiveNumberMember& m) {
                                  rt::ObjectType type{.picture = m.picture, .sounds = {m.sound}};
-                                 if (m.decade()) type.creates = {"obj_order_next_room"};
+                                 if (m.decade()) type.creates = {order_next_room_type};
                                  return type;
                              }));
     rooms::append(
@@ -77,7 +76,7 @@ std::vector<rt::ObjectType> find_colour_types() {
     // The things take their pictures from where they are placed.
     rooms::append(types, rt::family_types<ColourTarget>(target_members(), [](const TargetMember&) {
                       return rt::ObjectType{.sounds = {rooms::snd_button},
-                                            .creates = {"obj_find_color_next_room"}};
+                                            .creates = {find_colour_jump_type}};
                   }));
     return types;
 }

@@ -135,6 +135,7 @@ TEST(Countdown, CountdownsGoInInstanceOrderThenIndexOrder) {
 
 TEST(Creation, InstanceCreatedByStepStepsLaterInTheSamePhase) {
     World w({"a", "b"}, {{.name = "one", .placements = {{.type = "a"}}}});
+    w.catalogue.objects[0].creates = {"b"};
     w.hooks["a"].step = [](rt::Instance& s) {
         if (s.game().frame() == 1) s.game().create("b", 10, 20, 0);
     };
@@ -167,6 +168,7 @@ TEST(Pointer, SnapshotBeforeDelivery) {
         {"a", "b", "c"},
         {{.name = "one",
           .placements = {{.type = "a", .x = 500, .y = 500}, {.type = "b", .x = 500, .y = 500}}}});
+    w.catalogue.objects[0].creates = {"c"};
     w.hooks["a"].release = [](rt::Instance& s) {
         if (rt::Instance* b = s.game().nth("b", 0)) s.game().destroy(*b);
         s.game().create("c", 500, 500, 0);
@@ -237,6 +239,7 @@ TEST(Destroy, DestroyAllRunsEachHandlerAtOnceWithCountsUpdated) {
 
 TEST(Destroy, SelfDestroyedInstanceFinishesItsHandlerAndGetsNothingMore) {
     World w({"a", "b"}, {{.name = "one", .placements = {{.type = "a", .x = 50, .y = 60}}}});
+    w.catalogue.objects[0].creates = {"b"};
     double x_after = 0;
     w.hooks["a"].step = [&](rt::Instance& s) {
         s.destroy();

@@ -1,0 +1,66 @@
+#include "runtime/creation_check.h"
+
+#include <algorithm>
+
+namespace rt {
+
+namespace {
+
+bool holds(const std::vector<TypeId>& sorted, TypeId type) {
+    return std::binary_search(sorted.begin(), sorted.end(), type);
+}
+
+}  // namespace
+
+CreationCheck::CreationCheck(const Catalogue& catalogue) : catalogue_(catalogue) {
+    index_names(catalogue.objects, types_);
+    const std::size_t n = catalogue.objects.size();
+    creates_.resize(n);
+    by_room_.resize(n);
+    for (std::size_t t = 0; t < n; ++t) {
+        // The type and its parents (a cycle in the parent names stops at the list's length).
+        TypeId kin = static_cast<TypeId>(t);
+        for (std::size_t depth = 0; kin >= 0 && depth <= n; ++depth) {
+            const ObjectType& k = catalogue.objects[static_cast<std::size_t>(kin)];
+            for (const std::string& made : k.creates) {
+                if (const TypeId id = lookup(types_, made); id >= 0) creates_[t].push_back(id);
+            }
+            if (k.creates_in) by_room_[t].push_back(kin);
+            kin = k.parent.empty() ? -1 : lookup(types_, k.parent);
+        }
+        std::sort(creates_[t].begin(), creates_[t].end());
+    }
+}
+
+bool CreationCheck::allowed(TypeId maker, TypeId made, int room) {
+    if (holds(creates_[static_cast<std::size_t>(maker)], made)) return true;
+    if (room != cached_room_) {
+        cached_room_ = room;
+        in_room_.assign(catalogue_.objects.size(), {});
+        in_room_known_.assign(catalogue_.objects.size(), 0);
+    }
+    const std::string& room_name = catalogue_.rooms[static_cast<std::size_t>(room)].name;
+    for (const TypeId kin : by_room_[static_cast<std::size_t>(maker)]) {
+        std::vector<TypeId>& given = in_room_[static_cast<std::size_t>(kin)];
+        if (in_room_known_[static_cast<std::size_t>(kin)] == 0) {
+            in_room_known_[static_cast<std::size_t>(kin)] = 1;
+            for (const std::string& name :
+                 catalogue_.objects[static_cast<std::size_t>(kin)].creates_in(room_name)) {
+                if (const TypeId id = lookup(types_, name); id >= 0) given.push_back(id);
+            }
+            std::sort(given.begin(), given.end());
+        }
+        if (holds(given, made)) return true;
+    }
+    return false;
+}
+
+std::string CreationCheck::check(TypeId maker, TypeId made, int room) {
+    if (allowed(maker, made, room) || !reported_.emplace(maker, made).second) return "";
+    const auto& types = catalogue_.objects;
+    return types[static_cast<std::size_t>(maker)].name + " creates " +
+           types[static_cast<std::size_t>(made)].name + ", which its creates does not name (in " +
+           catalogue_.rooms[static_cast<std::size_t>(room)].name + ")";
+}
+
+}  // namespace rt
