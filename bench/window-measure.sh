@@ -24,6 +24,9 @@ first_frame_ms() {
   # can miss.
   kill -KILL "$RUN_PID" 2>/dev/null || true
   wait "$RUN_PID" 2>/dev/null || true
+  # The X server and the kernel are still letting the ended program go; the next launch
+  # would pay for it.
+  sleep 0.3
   echo $(((${end/./} - ${start/./}) / 1000))
 }
 
