@@ -3,6 +3,8 @@
 #include <exception>
 #include <future>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
 
 #include "app/app_catalogue.h"
 #include "runtime/game.h"
@@ -14,13 +16,25 @@ namespace {
 
 int run() {
     const auto launched = std::chrono::steady_clock::now();
-    rt::Catalogue catalogue = rooms::app_catalogue();
     const std::filesystem::path assets = rt::asset_dir();
     rt::DesktopSystem log;
-    // Found while the files are looked at.
-    std::future<std::vector<rt::Picture>> first_pictures =
-        std::async(std::launch::async, [&catalogue] { return rt::first_room_pictures(catalogue); });
-    std::optional<rt::Manifest> manifest = rt::asset_files_ready(catalogue, assets, log);
+    rt::Catalogue catalogue;
+    std::future<std::vector<rt::Picture>> first_pictures;
+    // The catalogue is made and the cooked files looked at aside, the first room's pictures
+    // found meanwhile, while SDL's video starts here; no window opens before the files pass.
+    std::future<std::optional<rt::Manifest>> checked = std::async(std::launch::async, [&] {
+        catalogue = rooms::app_catalogue();
+        first_pictures = std::async(std::launch::async,
+                                    [&catalogue] { return rt::first_room_pictures(catalogue); });
+        return rt::asset_files_ready(catalogue, assets, log);
+    });
+    std::optional<rt::SdlVideo> video;
+    try {
+        video.emplace();
+    } catch (const std::runtime_error&) {
+        // The platform starts it again, and says why it cannot, once the files have passed.
+    }
+    std::optional<rt::Manifest> manifest = checked.get();
     if (!manifest) {
         return 1;
     }

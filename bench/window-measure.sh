@@ -2,7 +2,7 @@
 # Measures the app in a real window on a virtual X display (Xvfb): the time from launch to
 # its first drawn frame against a bare SDL window's, and the share of one core that the
 # still title room (over the 1.8 s it stands) and the still main menu (over 10 s) cost.
-#   bench/window-measure.sh [BUILD_DIR]        (default: build)
+#   bench/window-measure.sh [BUILD_DIR]        (default: build; LN_RUNS launches, 21 unless set)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=$(realpath "${1:-build}")/bin
@@ -20,8 +20,13 @@ first_frame_ms() {
     [[ $line == *"first frame shown"* ]] && break
   done
   end=$EPOCHREALTIME
-  kill "$RUN_PID" 2>/dev/null || true
+  # SIGKILL: SDL turns SIGTERM into a quit event, which a program waiting in SDL_WaitEvent
+  # can miss.
+  kill -KILL "$RUN_PID" 2>/dev/null || true
   wait "$RUN_PID" 2>/dev/null || true
+  # The X server and the kernel are still letting the ended program go; the next launch
+  # would pay for it.
+  sleep 0.3
   echo $(((${end/./} - ${start/./}) / 1000))
 }
 
@@ -30,11 +35,19 @@ median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 # CPU time (user + system) of a process, in clock ticks.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
-runs=7
-echo "first frame, median of $runs launches:"
-for program in "$bin/bare_window" "$bin/little-numbers"; do
-  for _ in $(seq $runs); do first_frame_ms "$program"; done | median | sed "s|^|  $(basename "$program"): |; s|$| ms|"
+# The two programs launched in turn, so that a change in the machine's load falls on both.
+runs=${LN_RUNS:-21}
+times=$(mktemp -d)
+for _ in $(seq $runs); do
+  first_frame_ms "$bin/bare_window" >>"$times/bare"
+  first_frame_ms "$bin/little-numbers" >>"$times/app"
 done
+bare=$(median <"$times/bare")
+app=$(median <"$times/app")
+rm -r "$times"
+echo "first frame, median of $runs launches each, taken in turn:"
+echo "  bare_window: $bare ms"
+echo "  little-numbers: $app ms ($(awk -v a="$app" -v b="$bare" 'BEGIN {printf "%.2f", a / b}') x)"
 
 share() {  # TICKS SECONDS
   awk -v t="$1" -v s="$2" -v hz="$(getconf CLK_TCK)" 'BEGIN {printf "%.2f%% of a core", 100 * t / hz / s}'

@@ -25,6 +25,10 @@ std::unordered_set<std::string_view> names_of(const std::vector<T>& items, const
 }  // namespace
 
 std::vector<std::string> check_catalogue(const Catalogue& catalogue) {
+    return check_catalogue(catalogue, RoomPictures(catalogue));
+}
+
+std::vector<std::string> check_catalogue(const Catalogue& catalogue, const RoomPictures& shown) {
     std::vector<std::string> problems;
     const auto types = names_of(catalogue.objects, "object type", problems);
     const auto sounds = names_of(catalogue.sounds, "sound", problems);
@@ -91,7 +95,6 @@ std::vector<std::string> check_catalogue(const Catalogue& catalogue) {
                                std::to_string(max_texture_side) + " a texture may be");
         }
     }
-    const RoomPictures shown(catalogue);
     problems.insert(problems.end(), shown.problems().begin(), shown.problems().end());
     for (const RoomDef& room : catalogue.rooms) {
         for (const Placement& placement : room.placements) {

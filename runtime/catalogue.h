@@ -20,8 +20,12 @@ struct Catalogue {
     std::vector<Picture> pictures;
 };
 
+class RoomPictures;
+
 // The start-up check: one line per missing or doubled item (a placed or parent type that
 // is not in the object list, a picture or sound that a type names and the lists lack).
 std::vector<std::string> check_catalogue(const Catalogue& catalogue);
+// The same, with what each room draws already worked out from the catalogue.
+std::vector<std::string> check_catalogue(const Catalogue& catalogue, const RoomPictures& shown);
 
 }  // namespace rt

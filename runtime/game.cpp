@@ -16,7 +16,7 @@ Game::Game(Catalogue catalogue, Platform& platform, std::uint64_t seed, Trace* t
       ads_(platform.ads(), [this](const std::string& op) { record("ad", op); }),
       mixer_(platform.audio()),
       random_(seed) {
-    if (const auto problems = check_catalogue(catalogue_); !problems.empty()) {
+    if (const auto problems = check_catalogue(catalogue_, room_pictures_); !problems.empty()) {
         std::string text = "the app is incomplete:";
         for (const auto& p : problems) {
             text += "\n  " + p;
