@@ -80,7 +80,7 @@ std::vector<rt::ObjectType> shape_example_types() {
              })) {
         types.push_back(std::move(type));
     }
-    rooms::append(types, card_types(example_things()));
+    kit::append(types, kit::cards::card_types(example_things()));
     return types;
 }
 

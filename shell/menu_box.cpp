@@ -46,7 +46,7 @@ void MenuBox::on_release() {
         }
         return;
     }
-    game().play(rooms::snd_button, 0);
+    game().play(kit::snd_button, 0);
     game().goto_room(menu_target(game().room_name(), box));
 }
 

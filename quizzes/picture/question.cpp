@@ -7,7 +7,7 @@ namespace quizzes {
 void Question::on_create() {
     if (member_.reseeds) game().randomize();
     set_countdown(0, lay_out_delay);
-    if (!member_.close.empty()) game().create(member_.close, rooms::close_x, rooms::close_y, 0);
+    if (!member_.close.empty()) game().create(member_.close, kit::close_x, kit::close_y, 0);
 }
 
 void Question::on_countdown(int index) {

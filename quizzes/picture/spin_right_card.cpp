@@ -25,7 +25,7 @@ void SpinRightCard::on_press() {
     set_countdown(0, right_wait);
     point_dir_ = angle + half_turn;
     is_rotating_ = true;
-    shell::play_from_places(audio(), services(), spin_praise, 1);
+    kit::play_from_places(audio(), services(), spin_praise, 1);
 }
 
 void SpinRightCard::on_step() {

@@ -22,7 +22,7 @@ void AnswerButton::on_release() {
     if (row != nullptr && row->missing() == member_.item) {
         fill_gap(*row);
     } else {
-        game().play(rooms::snd_no, answer_priority);
+        game().play(kit::snd_no, answer_priority);
     }
 }
 
