@@ -5,7 +5,7 @@
 #include "cards/card_names.h"
 #include "cards/number_chains.h"
 #include "runtime/family.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace cards {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "runtime/family.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace cards {
 

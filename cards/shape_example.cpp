@@ -6,7 +6,7 @@
 #include "kit/append.h"
 #include "kit/cards/card_sets.h"
 #include "runtime/family.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace cards {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/game.h"
 #include "runtime/instance.h"
 #include "runtime/object_type.h"
+#include "runtime/world.h"
 
 namespace kit {
 

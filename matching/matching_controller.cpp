@@ -2,7 +2,7 @@
 
 #include "kit/room_layout.h"
 #include "matching/number_matching.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace matching {
 

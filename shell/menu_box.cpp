@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "kit/shared_names.h"
-#include "runtime/game.h"
+#include "runtime/geometry.h"
+#include "runtime/world.h"
 #include "shell/menu_globals.h"
 #include "shell/menu_table.h"
 

@@ -4,7 +4,7 @@
 
 #include "kit/bob.h"
 #include "runtime/family.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace kit::cards {
 

@@ -2,7 +2,7 @@
 
 #include "kit/quarter_tilt.h"
 #include "kit/room_jump.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace quizzes {
 

@@ -1,7 +1,7 @@
 #include "kit/bob.h"
 #include "kit/room_jump.h"
 #include "quizzes/picture/quiz_cards.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace quizzes {
 

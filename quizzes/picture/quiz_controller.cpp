@@ -1,6 +1,6 @@
 #include "kit/room_layout.h"
 #include "quizzes/picture/quiz_objects.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace quizzes {
 

@@ -1,6 +1,6 @@
 #include "kit/quarter_tilt.h"
 #include "quizzes/picture/quiz_cards.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace quizzes {
 

@@ -3,7 +3,7 @@
 
 #include "kit/room_jump.h"
 #include "quizzes/picture/quiz_cards.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace quizzes {
 

@@ -1,7 +1,7 @@
 #include "tapgames/patterns/answer_button.h"
 
 #include "kit/shared_names.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace tapgames {
 

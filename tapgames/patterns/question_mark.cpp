@@ -1,7 +1,7 @@
 #include "tapgames/patterns/question_mark.h"
 
 #include "kit/room_layout.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace tapgames {
 

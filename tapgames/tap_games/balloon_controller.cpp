@@ -1,5 +1,5 @@
 #include "kit/room_layout.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 #include "tapgames/tap_games/balloon_game.h"
 
 namespace tapgames {

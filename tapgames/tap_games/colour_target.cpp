@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "kit/shared_names.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 #include "tapgames/tap_games/find_colour.h"
 
 namespace tapgames {

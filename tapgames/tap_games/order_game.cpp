@@ -1,7 +1,7 @@
 #include "tapgames/tap_games/order_game.h"
 
 #include "kit/room_layout.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace tapgames {
 

@@ -1,5 +1,5 @@
 #include "kit/shared_names.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 #include "tapgames/tap_games/find_colour.h"
 
 namespace tapgames {
