@@ -52,13 +52,13 @@ void fail_on(const std::vector<std::string>& problems, const char* list) {
 
 const std::vector<rt::Sound>& sound_list() {
     static const std::vector<rt::Sound> list = [] {
-        std::vector<rt::Sound> all = praise_sounds();
+        std::vector<rt::Sound> all = kit::praise_sounds();
         for_each_part([&](auto part) {
             for (rt::Sound& s : part.sounds()) all.push_back(std::move(s));
         });
         std::vector<std::string> problems;
         std::vector<rt::Sound> placed =
-            place_items(once_each(std::move(all), "sound", problems), sound_runs(), problems);
+            place_items(once_each(std::move(all), "sound", problems), kit::sound_runs(), problems);
         fail_on(problems, "sound list");
         return placed;
     }();

@@ -11,12 +11,12 @@
 namespace rooms {
 
 // The runs that the parts pin their types to.
-const std::vector<PinnedRun>& object_runs() {
-    static const std::vector<PinnedRun> runs = [] {
-        std::vector<PinnedRun> all;
+const std::vector<kit::PinnedRun>& object_runs() {
+    static const std::vector<kit::PinnedRun> runs = [] {
+        std::vector<kit::PinnedRun> all;
         for_each_part([&all](auto part) {
             if constexpr (requires { part.object_runs(); }) {
-                for (PinnedRun& run : part.object_runs()) all.push_back(std::move(run));
+                for (kit::PinnedRun& run : part.object_runs()) all.push_back(std::move(run));
             }
         });
         return all;
@@ -25,16 +25,16 @@ const std::vector<PinnedRun>& object_runs() {
 }
 
 template <class Item>
-std::vector<Item> place_items(std::vector<Item> items, const std::vector<PinnedRun>& runs,
+std::vector<Item> place_items(std::vector<Item> items, const std::vector<kit::PinnedRun>& runs,
                               std::vector<std::string>& problems) {
     std::map<std::string, std::size_t> index;  // item name to its place in `items`
     for (std::size_t i = 0; i < items.size(); ++i) index.emplace(items[i].name, i);
 
-    std::map<int, const PinnedRun*> owner;  // every place a run keeps, to its run
-    std::map<std::string, const PinnedRun*> pinned_by;
+    std::map<int, const kit::PinnedRun*> owner;  // every place a run keeps, to its run
+    std::map<std::string, const kit::PinnedRun*> pinned_by;
     std::vector<bool> taken(items.size(), false);
     int end = 0;
-    for (const PinnedRun& run : runs) {
+    for (const kit::PinnedRun& run : runs) {
         end = std::max(end, run.first + run.count);
         for (int p = run.first; p < run.first + run.count; ++p) {
             if (const auto [it, fresh] = owner.emplace(p, &run); !fresh) {
@@ -63,7 +63,7 @@ std::vector<Item> place_items(std::vector<Item> items, const std::vector<PinnedR
 
     std::vector<std::optional<std::size_t>> at(
         static_cast<std::size_t>(std::max<std::size_t>(end, 0)));
-    for (const PinnedRun& run : runs) {
+    for (const kit::PinnedRun& run : runs) {
         for (std::size_t k = 0; k < run.names.size(); ++k) {
             const auto found = index.find(run.names[k]);
             const auto p = static_cast<std::size_t>(run.first) + k;
@@ -91,9 +91,10 @@ std::vector<Item> place_items(std::vector<Item> items, const std::vector<PinnedR
 }
 
 template std::vector<rt::ObjectType> place_items(std::vector<rt::ObjectType>,
-                                                 const std::vector<PinnedRun>&,
+                                                 const std::vector<kit::PinnedRun>&,
                                                  std::vector<std::string>&);
-template std::vector<rt::Sound> place_items(std::vector<rt::Sound>, const std::vector<PinnedRun>&,
+template std::vector<rt::Sound> place_items(std::vector<rt::Sound>,
+                                            const std::vector<kit::PinnedRun>&,
                                             std::vector<std::string>&);
 
 }  // namespace rooms

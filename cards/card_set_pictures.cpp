@@ -30,10 +30,10 @@ constexpr std::array<Backdrop, 8> backdrops{{
 // Each card's picture as its row makes it, the purple paint, and the rooms' backdrops.
 std::vector<rt::Picture> CardSetParts::pictures() {
     std::vector<rt::Picture> out;
-    for (const std::vector<CardMember>* set : all_card_sets()) {
-        for (const CardMember& m : *set) out.push_back(m.picture);
+    for (const std::vector<kit::cards::CardMember>* set : kit::cards::all_card_sets()) {
+        for (const kit::cards::CardMember& m : *set) out.push_back(m.picture);
     }
-    out.push_back(purple_paint());
+    out.push_back(kit::cards::purple_paint());
     for (const Backdrop& b : backdrops) {
         out.push_back(
             {b.name, 1920, 1080, 0, 0, 1, std::string("draw:backdrop:") + b.top + ":" + b.bottom});

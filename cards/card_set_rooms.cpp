@@ -9,9 +9,9 @@ namespace cards {
 
 namespace {
 
-using rooms::at;
-using rooms::centre_x;
-using Set = std::vector<CardMember>;
+using kit::at;
+using kit::centre_x;
+using Set = std::vector<kit::cards::CardMember>;
 
 // Where things stand in a card room: one card large in the middle, or a picture above its
 // name label, high enough that a pressed picture, 0.3 larger, stays clear of the label; the
@@ -35,45 +35,49 @@ struct Activity {
     const Set& (*cards)();
     Layout layout = Layout::alone;
     const Set& (*labels)() = nullptr;  // for Layout::over_label
-    rooms::Pager pager = rooms::numbers_pager;
+    kit::Pager pager = kit::numbers_pager;
 };
 
 // In menu order; each activity's way back comes from the menu that opens it.
 const std::vector<Activity>& activities() {
     static const std::vector<Activity> list{
-        {"rm_alphabet_", true, "spr_bg_letters", capital_letter_cards},
-        {"rm_abc_small_", true, "spr_bg_letters", small_letter_cards},
-        {"rm_phonics_", true, "spr_bg_letters", phonics_letter_cards, Layout::beside_word},
-        {"rm_color_learn_", false, "spr_bg_colours", colour_names, Layout::colour_over_name},
-        {"rm_color_exm_", false, "spr_bg_colours", colour_examples},
-        {"rm_shapes_learn_", false, "spr_bg_shapes", shape_learning_cards, Layout::alone, nullptr,
-         rooms::shapes_pager},
-        {"rm_learn_fruits_", false, "spr_bg_fruits", fruit_cards},
-        {"rm_learn_", false, "spr_bg_fruits", vegetable_cards},
-        {"rm_bird_", false, "spr_bg_sky", bird_cards},
-        {"rm_farm_", false, "spr_bg_meadow", farm_animal_cards},
-        {"rm_insects_", false, "spr_bg_meadow", insect_cards},
-        {"rm_pets_", false, "spr_bg_home", pet_cards},
-        {"rm_sea_", false, "spr_bg_sea", sea_animal_cards},
-        {"rm_wild_", false, "spr_bg_meadow", wild_animal_cards},
-        {"rm_transport_", false, "spr_bg_sky", vehicle_pictures, Layout::over_label, vehicle_names},
-        {"rm_body_parts_", false, "spr_bg_home", body_part_cards, Layout::over_label,
-         body_part_labels},
-        {"rm_seasons_", false, "spr_bg_sky", season_pictures, Layout::over_label, season_names},
+        {"rm_alphabet_", true, "spr_bg_letters", kit::cards::capital_letter_cards},
+        {"rm_abc_small_", true, "spr_bg_letters", kit::cards::small_letter_cards},
+        {"rm_phonics_", true, "spr_bg_letters", kit::cards::phonics_letter_cards,
+         Layout::beside_word},
+        {"rm_color_learn_", false, "spr_bg_colours", kit::cards::colour_names,
+         Layout::colour_over_name},
+        {"rm_color_exm_", false, "spr_bg_colours", kit::cards::colour_examples},
+        {"rm_shapes_learn_", false, "spr_bg_shapes", kit::cards::shape_learning_cards,
+         Layout::alone, nullptr, kit::shapes_pager},
+        {"rm_learn_fruits_", false, "spr_bg_fruits", kit::cards::fruit_cards},
+        {"rm_learn_", false, "spr_bg_fruits", kit::cards::vegetable_cards},
+        {"rm_bird_", false, "spr_bg_sky", kit::cards::bird_cards},
+        {"rm_farm_", false, "spr_bg_meadow", kit::cards::farm_animal_cards},
+        {"rm_insects_", false, "spr_bg_meadow", kit::cards::insect_cards},
+        {"rm_pets_", false, "spr_bg_home", kit::cards::pet_cards},
+        {"rm_sea_", false, "spr_bg_sea", kit::cards::sea_animal_cards},
+        {"rm_wild_", false, "spr_bg_meadow", kit::cards::wild_animal_cards},
+        {"rm_transport_", false, "spr_bg_sky", kit::cards::vehicle_pictures, Layout::over_label,
+         kit::cards::vehicle_names},
+        {"rm_body_parts_", false, "spr_bg_home", kit::cards::body_part_cards, Layout::over_label,
+         kit::cards::body_part_labels},
+        {"rm_seasons_", false, "spr_bg_sky", kit::cards::season_pictures, Layout::over_label,
+         kit::cards::season_names},
     };
     return list;
 }
 
 // The colour learning room of a colour: its colour picture above its name; purple, which
 // has no colour picture, has its colour example there showing the purple paint.
-rt::Placement colour_picture(const CardMember& name) {
-    for (const CardMember& picture : colour_pictures()) {
+rt::Placement colour_picture(const kit::cards::CardMember& name) {
+    for (const kit::cards::CardMember& picture : kit::cards::colour_pictures()) {
         if (picture.sound == name.sound) return at(picture.name, centre_x, picture_y);
     }
-    for (const CardMember& example : colour_examples()) {
+    for (const kit::cards::CardMember& example : kit::cards::colour_examples()) {
         if (example.sound == name.sound) {
             rt::Placement placement = at(example.name, centre_x, picture_y);
-            placement.picture = purple_paint().name;
+            placement.picture = kit::cards::purple_paint().name;
             return placement;
         }
     }
@@ -81,7 +85,7 @@ rt::Placement colour_picture(const CardMember& name) {
 }
 
 void place_cards(const Activity& a, int index, std::vector<rt::Placement>& out) {
-    const CardMember& card = a.cards()[static_cast<std::size_t>(index)];
+    const kit::cards::CardMember& card = a.cards()[static_cast<std::size_t>(index)];
     switch (a.layout) {
         case Layout::alone:
             out.push_back(at(card.name, centre_x, card_y));
@@ -107,15 +111,15 @@ void place_cards(const Activity& a, int index, std::vector<rt::Placement>& out) 
 std::vector<rt::RoomDef> CardSetParts::rooms() {
     std::vector<rt::RoomDef> all;
     for (const Activity& a : activities()) {
-        const rooms::Chain chain{.count = static_cast<int>(a.cards().size()),
-                                 .room_name =
-                                     [&a](int i) {
-                                         return a.lettered ? rooms::lettered_room(a.prefix, i)
-                                                           : rooms::numbered_room(a.prefix, i);
-                                     },
-                                 .backdrop = a.backdrop,
-                                 .pager = a.pager};
-        for (rt::RoomDef& room : rooms::build_chain(
+        const kit::Chain chain{.count = static_cast<int>(a.cards().size()),
+                               .room_name =
+                                   [&a](int i) {
+                                       return a.lettered ? kit::lettered_room(a.prefix, i)
+                                                         : kit::numbered_room(a.prefix, i);
+                                   },
+                               .backdrop = a.backdrop,
+                               .pager = a.pager};
+        for (rt::RoomDef& room : kit::build_chain(
                  chain, [&a](int i, rt::RoomDef&r) { place_cards(a, i, r.placements); })) {
             all.push_back(std::move(room));
         }

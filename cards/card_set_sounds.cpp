@@ -7,8 +7,8 @@ namespace cards {
 // colour and the fruit "orange") stands once in the sound list.
 std::vector<rt::Sound> CardSetParts::sounds() {
     std::vector<rt::Sound> sounds;
-    for (const std::vector<CardMember>* set : all_card_sets()) {
-        for (const CardMember& m : *set) {
+    for (const std::vector<kit::cards::CardMember>* set : kit::cards::all_card_sets()) {
+        for (const kit::cards::CardMember& m : *set) {
             sounds.push_back({m.sound, m.voice_frames, "say:" + m.words});
         }
     }

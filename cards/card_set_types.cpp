@@ -11,8 +11,8 @@ std::vector<rt::ObjectType> CardSetParts::types() {
 
 std::vector<rt::ObjectType> card_set_types() {
     std::vector<rt::ObjectType> types;
-    for (const std::vector<CardMember>* set : all_card_sets()) {
-        rooms::append(types, card_types(*set));
+    for (const std::vector<kit::cards::CardMember>* set : kit::cards::all_card_sets()) {
+        kit::append(types, kit::cards::card_types(*set));
     }
     return types;
 }

@@ -26,9 +26,9 @@ constexpr std::array<std::string_view, counted_up_to> cards_to_count{
     "obj_farm_pig",      "obj_farm_rabbit",
     "obj_seq_crab",      "obj_seq_octopus"};
 
-const CardMember& card_named(std::string_view type) {
-    for (const std::vector<CardMember>* set : all_card_sets()) {
-        for (const CardMember& m : *set) {
+const kit::cards::CardMember& card_named(std::string_view type) {
+    for (const std::vector<kit::cards::CardMember>* set : kit::cards::all_card_sets()) {
+        for (const kit::cards::CardMember& m : *set) {
             if (m.name == type) return m;
         }
     }
@@ -41,7 +41,7 @@ const std::vector<CountThing>& counting_things() {
     static const std::vector<CountThing> things = [] {
         std::vector<CountThing> out;
         for (const std::string_view type : cards_to_count) {
-            const CardMember& card = card_named(type);
+            const kit::cards::CardMember& card = card_named(type);
             out.push_back({"spr_count_" + card.picture.name.substr(4), card.art});
         }
         return out;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace cards {
 

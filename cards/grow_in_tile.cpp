@@ -5,7 +5,7 @@
 #include "cards/card_names.h"
 #include "cards/number_chains.h"
 #include "runtime/family.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace cards {
 
@@ -70,7 +70,7 @@ std::optional<std::string> SpellingNumberTile::voice() const {
 std::vector<rt::ObjectType> grow_in_tile_types() {
     std::vector<std::string> numbers;
     for (int n = number_spelling_chain.first; n <= number_spelling_chain.last; ++n) {
-        numbers.push_back(number_sound(n));
+        numbers.push_back(kit::cards::number_sound(n));
     }
     std::vector<rt::ObjectType> types{
         rt::plain_type<GrowInTile>(sequencer),

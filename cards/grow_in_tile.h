@@ -78,7 +78,7 @@ protected:
 private:
     const LetterTileMember& member_;
     bool wiggle_ = false;
-    shell::Wiggle shape_{wiggles};
+    kit::Wiggle shape_{wiggles};
 };
 
 // obj_buttons, obj_num_spelling_audio and the 26 letter tiles.

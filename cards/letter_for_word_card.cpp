@@ -4,7 +4,7 @@
 
 #include "cards/card_names.h"
 #include "runtime/family.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace cards {
 

@@ -28,7 +28,7 @@ const std::vector<LetterForWordMember>& a_for_cards();
 // Says its letter 8 frames after it is created, "for" 40 frames later and its word 40
 // frames after that; a release over it says the word 10 frames later. It grows while
 // pressed, as a growing card does.
-class LetterForWordCard final : public shell::GrowsWhilePressed {
+class LetterForWordCard final : public kit::GrowsWhilePressed {
 public:
     static constexpr int letter_delay = 8;
     static constexpr int step_delay = 40;

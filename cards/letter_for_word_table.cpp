@@ -6,7 +6,7 @@
 
 namespace cards {
 
-using namespace things;
+using namespace kit::things;
 
 namespace {
 
@@ -14,7 +14,7 @@ namespace {
 // written unless the card writes it otherwise.
 struct Row {
     const char* type;
-    const things::Thing& thing;
+    const kit::things::Thing& thing;
     const char* label = nullptr;
 };
 
@@ -23,36 +23,36 @@ constexpr int phonics_word_band = 62;
 constexpr int a_for_word_band = 64;
 
 std::string word_label(int band, const Row& row) {
-    const char* word = row.label != nullptr ? row.label : things::written(row.thing);
-    return "label:" + std::to_string(band) + ":" + word + ":" + rooms::dark_ink;
+    const char* word = row.label != nullptr ? row.label : kit::things::written(row.thing);
+    return "label:" + std::to_string(band) + ":" + word + ":" + kit::dark_ink;
 }
 
 // The phonics word card stands beside the letter card: the thing over its word, filling
 // the card.
 rt::Picture phonics_picture(const Row& row, char) {
-    return {card_picture(row.type),
+    return {kit::cards::card_picture(row.type),
             560,
             560,
             280,
             280,
             1,
-            "draw:card:FFFFFF&" + in_area({30, 24, 500, 400}, row.thing.art) + "&" +
-                in_area({40, 436, 480, 84}, word_label(phonics_word_band, row))};
+            "draw:card:FFFFFF&" + kit::cards::in_area({30, 24, 500, 400}, row.thing.art) + "&" +
+                kit::cards::in_area({40, 436, 480, 84}, word_label(phonics_word_band, row))};
 }
 
 // The a-for card stands alone: the letter above the thing, the word below it.
 rt::Picture a_for_picture(const Row& row, char letter) {
     const std::string pair{static_cast<char>(std::toupper(letter)), letter};
-    return {card_picture(row.type),
+    return {kit::cards::card_picture(row.type),
             640,
             700,
             320,
             350,
             1,
             "draw:card:FFFFFF&@70,34,500,124:bold:" + pair + ":" +
-                rooms::letter_colour(letter - 'a') + "&" +
-                in_area({30, 150, 580, 424}, row.thing.art) + "&" +
-                in_area({50, 578, 540, 84}, word_label(a_for_word_band, row))};
+                kit::letter_colour(letter - 'a') + "&" +
+                kit::cards::in_area({30, 150, 580, 424}, row.thing.art) + "&" +
+                kit::cards::in_area({50, 578, 540, 84}, word_label(a_for_word_band, row))};
 }
 
 // One member per letter, a to z in row order.

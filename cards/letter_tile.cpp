@@ -1,6 +1,6 @@
 #include "cards/card_names.h"
 #include "cards/grow_in_tile.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace cards {
 

@@ -13,7 +13,7 @@
 
 namespace cards {
 
-using rooms::append;
+using kit::append;
 
 std::vector<rt::ObjectType> NumberParts::types() {
     std::vector<rt::ObjectType> types = room_voice_types();

@@ -8,7 +8,7 @@ namespace cards {
 
 namespace {
 std::string digits(int n, bool two_digits) {
-    return two_digits ? rooms::two_digits(n) : std::to_string(n);
+    return two_digits ? kit::two_digits(n) : std::to_string(n);
 }
 }  // namespace
 
@@ -40,7 +40,7 @@ double spelling_target_scale(std::string_view room) {
 
 std::optional<std::string> room_voice_sound(const NumberChain& chain, std::string_view room) {
     if (const auto n = chain.number_of(room)) {
-        return number_sound(*n);
+        return kit::cards::number_sound(*n);
     }
     return std::nullopt;
 }

@@ -41,14 +41,14 @@ std::string digit_frames(Frame frame) {
 
 // The numbers of number learning and spelling, every digit of every number in one colour,
 // so that the digits of a number read as one number.
-constexpr const char* number_colour = rooms::letter_colours[1].fill;
+constexpr const char* number_colour = kit::letter_colours[1].fill;
 
 void add_number_learning(std::vector<rt::Picture>& out) {
     out.push_back(centred("spr_numbers_learn_bg", 1920, 1080, 1, "draw:backdrop:FFF8E1:FFE0B2"));
     out.push_back(centred("spr_numerals", 400, 600, 10, digit_frames([](int d) {
                               return "bold:" + std::to_string(d) + ":" + number_colour;
                           })));
-    rooms::append(out, counting_pictures());
+    kit::append(out, counting_pictures());
 }
 
 void add_number_spelling(std::vector<rt::Picture>& out) {
@@ -60,8 +60,8 @@ void add_number_spelling(std::vector<rt::Picture>& out) {
     }
     for (char letter = 'a'; letter <= 'z'; ++letter) {
         out.push_back(centred(std::string("spr_num_spell_") + letter, 180, 180, 1,
-                              std::string("draw:card:") + rooms::letter_colour(letter - 'a') +
-                                  "&bold:" + letter + ":" + rooms::letter_ink(letter - 'a')));
+                              std::string("draw:card:") + kit::letter_colour(letter - 'a') +
+                                  "&bold:" + letter + ":" + kit::letter_ink(letter - 'a')));
     }
 }
 
@@ -98,7 +98,7 @@ void add_letter_for_word_and_shapes(std::vector<rt::Picture>& out) {
     }
     out.push_back(centred("spr_shapes_example_bg_front", 1440, 520, 1, "draw:card:FFF8E1"));
     for (const ShapeExampleMember& m : shape_example_members()) out.push_back(m.picture);
-    for (const CardMember& m : example_things()) out.push_back(m.picture);
+    for (const kit::cards::CardMember& m : example_things()) out.push_back(m.picture);
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ namespace cards {
 
 namespace {
 
-using rooms::at;
-using rooms::centre_x;
-using rooms::picture;
+using kit::at;
+using kit::centre_x;
+using kit::picture;
 
 // A numeral of number learning is set digit by digit, each digit a frame of one picture.
 constexpr double numeral_y = 540;
@@ -36,8 +36,8 @@ constexpr std::array<double, 2> two_rows_y{600, 830};
 constexpr double tile_pitch = 192;  // at target scale 1
 constexpr double tile_size = 180;   // at target scale 1
 // Where the tiles may stand: clear of the paging buttons (160 wide) by a margin.
-constexpr double row_left = rooms::previous_x + 80 + 20;
-constexpr double row_right = rooms::next_x - 80 - 20;
+constexpr double row_left = kit::previous_x + 80 + 20;
+constexpr double row_right = kit::next_x - 80 - 20;
 
 // The tracing crayon draws in front of the dotted outline and behind the buttons.
 constexpr double outline_depth = 50;
@@ -74,8 +74,7 @@ void add_things_to_count(rt::RoomDef& room, int n) {
 }
 
 // A chain of rooms, one per number of a number chain.
-rooms::Chain number_chain(const NumberChain& chain, const char* backdrop,
-                          const rooms::Pager& pager) {
+kit::Chain number_chain(const NumberChain& chain, const char* backdrop, const kit::Pager& pager) {
     return {.count = chain.last - chain.first + 1,
             .room_name = [&chain](int i) { return chain.room(chain.first + i); },
             .backdrop = backdrop,
@@ -85,12 +84,12 @@ rooms::Chain number_chain(const NumberChain& chain, const char* backdrop,
 // The room voice is the whole backdrop: a tap anywhere says the number again.
 std::vector<rt::RoomDef> number_learning_rooms() {
     const NumberChain& chain = number_learning_chain;
-    return rooms::build_chain(
-        number_chain(chain, nullptr, rooms::numbers_pager), [&](int i, rt::RoomDef& room) {
+    return kit::build_chain(
+        number_chain(chain, nullptr, kit::numbers_pager), [&](int i, rt::RoomDef& room) {
             room.placements.push_back({.type = obj_numbers_learn_bg,
                                        .x = centre_x,
-                                       .y = rooms::centre_y,
-                                       .depth = rooms::backdrop_depth});
+                                       .y = kit::centre_y,
+                                       .depth = kit::backdrop_depth});
             const int n = chain.first + i;
             if (n <= counted_up_to) {
                 add_numeral(room, n, counting_numeral_x, counting_numeral_scale);
@@ -105,7 +104,7 @@ std::vector<rt::RoomDef> number_learning_rooms() {
 std::vector<std::string> words_of(int n) {
     std::vector<std::string> words;
     std::string word;
-    for (const char c : number_words(n) + " ") {
+    for (const char c : kit::cards::number_words(n) + " ") {
         if (c == ' ') {
             words.push_back(word);
             word.clear();
@@ -141,9 +140,8 @@ std::vector<std::string> spelling_rows(int n, double scale) {
 // row by row.
 std::vector<rt::RoomDef> number_spelling_rooms() {
     const NumberChain& chain = number_spelling_chain;
-    return rooms::build_chain(
-        number_chain(chain, "spr_bg_numbers", rooms::spelling_pager),
-        [&](int i, rt::RoomDef& room) {
+    return kit::build_chain(
+        number_chain(chain, "spr_bg_numbers", kit::spelling_pager), [&](int i, rt::RoomDef& room) {
             const int n = chain.first + i;
             room.placements.push_back(
                 {.type = obj_num_spelling_mask, .x = centre_x, .y = spelling_card_y, .depth = 1});
@@ -173,8 +171,8 @@ void add_tracing(rt::RoomDef& room, const std::string& announcer) {
 
 std::vector<rt::RoomDef> number_tracing_rooms() {
     const NumberChain& chain = number_tracing_chain;
-    return rooms::build_chain(
-        number_chain(chain, "spr_bg_tracing", rooms::numbers_pager), [&](int i, rt::RoomDef& room) {
+    return kit::build_chain(
+        number_chain(chain, "spr_bg_tracing", kit::numbers_pager), [&](int i, rt::RoomDef& room) {
             add_tracing(room, obj_numbers_tracing_audio);
             const TracingGuide guide = tracing_guide(chain.first + i);
             room.placements.push_back(
@@ -183,12 +181,12 @@ std::vector<rt::RoomDef> number_tracing_rooms() {
 }
 
 std::vector<rt::RoomDef> letter_tracing_rooms() {
-    const rooms::Chain chain{
+    const kit::Chain chain{
         .count = 26,
-        .room_name = [](int i) { return rooms::lettered_room("rm_tracing_alpha_", i); },
+        .room_name = [](int i) { return kit::lettered_room("rm_tracing_alpha_", i); },
         .backdrop = "spr_bg_tracing",
-        .pager = rooms::numbers_pager};
-    return rooms::build_chain(chain, [](int i, rt::RoomDef& room) {
+        .pager = kit::numbers_pager};
+    return kit::build_chain(chain, [](int i, rt::RoomDef& room) {
         const char letter = static_cast<char>('a' + i);
         add_tracing(room, letter_tracing_announcer(letter));
         room.placements.push_back(
@@ -201,15 +199,15 @@ constexpr double card_y = 560;
 
 std::vector<rt::RoomDef> a_for_rooms() {
     const auto& cards = a_for_cards();
-    const rooms::Chain chain{.count = static_cast<int>(cards.size()),
-                             .room_name =
-                                 [&cards](int i) {
-                                     return std::string("rm_") +
-                                            cards[static_cast<std::size_t>(i)].letter + "_for";
-                                 },
-                             .backdrop = "spr_bg_fruits",
-                             .pager = rooms::numbers_pager};
-    return rooms::build_chain(chain, [&cards](int i, rt::RoomDef& room) {
+    const kit::Chain chain{.count = static_cast<int>(cards.size()),
+                           .room_name =
+                               [&cards](int i) {
+                                   return std::string("rm_") +
+                                          cards[static_cast<std::size_t>(i)].letter + "_for";
+                               },
+                           .backdrop = "spr_bg_fruits",
+                           .pager = kit::numbers_pager};
+    return kit::build_chain(chain, [&cards](int i, rt::RoomDef& room) {
         room.placements.push_back(at(cards[static_cast<std::size_t>(i)].name, centre_x, card_y));
     });
 }
@@ -219,12 +217,12 @@ constexpr double panel_y = 700;
 
 std::vector<rt::RoomDef> shape_example_rooms() {
     const auto& table = shape_example_members();
-    const rooms::Chain chain{
+    const kit::Chain chain{
         .count = static_cast<int>(table.size()),
         .room_name = [&table](int i) { return table[static_cast<std::size_t>(i)].room; },
         .backdrop = "spr_bg_shapes",
-        .pager = rooms::shapes_pager};
-    return rooms::build_chain(chain, [](int, rt::RoomDef& room) {
+        .pager = kit::shapes_pager};
+    return kit::build_chain(chain, [](int, rt::RoomDef& room) {
         room.placements.push_back(at(obj_shapes_example_bg_front, centre_x, panel_y));
         room.placements.push_back(at(obj_shapes_example_ctrl, centre_x, panel_y));
     });
@@ -236,7 +234,7 @@ std::vector<rt::RoomDef> NumberParts::rooms() {
     std::vector<rt::RoomDef> all;
     for (const auto chain : {number_learning_rooms, number_spelling_rooms, number_tracing_rooms,
                              letter_tracing_rooms, a_for_rooms, shape_example_rooms}) {
-        rooms::append(all, chain());
+        kit::append(all, chain());
     }
     return all;
 }

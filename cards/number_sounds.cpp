@@ -19,18 +19,19 @@ constexpr int linking_frames = 40;
 std::vector<rt::Sound> NumberParts::sounds() {
     std::vector<rt::Sound> sounds;
     for (int n = 0; n <= 100; ++n) {
-        sounds.push_back({number_sound(n), number_frames, "say:" + number_words(n)});
+        sounds.push_back(
+            {kit::cards::number_sound(n), number_frames, "say:" + kit::cards::number_words(n)});
     }
     sounds.push_back({snd_for, linking_frames, "say:for"});
     for (const auto* set : {&phonics_word_cards(), &a_for_cards()}) {
         for (const LetterForWordMember& m : *set) {
-            sounds.push_back({m.word_sound, word_frames, "say:" + m.words});
+            sounds.push_back({m.word_sound, kit::cards::word_frames, "say:" + m.words});
         }
     }
     for (const ShapeExampleMember& m : shape_example_members()) {
-        sounds.push_back({m.sound, word_frames, "say:" + m.words});
+        sounds.push_back({m.sound, kit::cards::word_frames, "say:" + m.words});
     }
-    for (const CardMember& m : example_things()) {
+    for (const kit::cards::CardMember& m : example_things()) {
         sounds.push_back({m.sound, m.voice_frames, "say:" + m.words});
     }
     return sounds;

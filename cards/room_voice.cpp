@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "runtime/family.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace cards {
 
@@ -45,7 +45,8 @@ std::vector<rt::ObjectType> room_voice_types() {
         if (m.chain == nullptr) {
             sounds.push_back(m.letter_sound);
         } else {
-            for (int n = m.chain->first; n <= m.chain->last; ++n) sounds.push_back(number_sound(n));
+            for (int n = m.chain->first; n <= m.chain->last; ++n)
+                sounds.push_back(kit::cards::number_sound(n));
         }
         return rt::ObjectType{.picture = m.picture, .sounds = std::move(sounds)};
     });

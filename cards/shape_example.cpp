@@ -6,7 +6,7 @@
 #include "kit/append.h"
 #include "kit/cards/card_sets.h"
 #include "runtime/family.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace cards {
 
@@ -80,7 +80,7 @@ std::vector<rt::ObjectType> shape_example_types() {
              })) {
         types.push_back(std::move(type));
     }
-    rooms::append(types, card_types(example_things()));
+    kit::append(types, kit::cards::card_types(example_things()));
     return types;
 }
 

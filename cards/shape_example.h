@@ -11,7 +11,7 @@ namespace cards {
 
 // A thing that a shape example card brings, and where it stands.
 struct ExampleThing {
-    const CardMember* card;  // a growing card
+    const kit::cards::CardMember* card;  // a growing card
     double x;
 };
 
@@ -28,7 +28,7 @@ struct ShapeExampleMember {
 
 const std::vector<ShapeExampleMember>& shape_example_members();
 // The example things, growing cards, in table order.
-const std::vector<CardMember>& example_things();
+const std::vector<kit::cards::CardMember>& example_things();
 
 // obj_shapes_example_ctrl: 5 frames after its room starts it creates that room's shape
 // example card; in a room outside the table it creates nothing.
@@ -44,7 +44,7 @@ public:
 
 // A shape example card says its shape 8 frames after it comes, then brings its things
 // 100 frames apart; a release over it says the shape again at once.
-class ShapeExampleCard final : public shell::GrowsWhilePressed {
+class ShapeExampleCard final : public kit::GrowsWhilePressed {
 public:
     static constexpr int first_voice = 8;
     static constexpr int thing_delay = 100;

@@ -6,7 +6,7 @@
 
 namespace cards {
 
-using namespace things;
+using namespace kit::things;
 
 namespace {
 // The three places of the things, and the rhombus's two.
@@ -19,19 +19,21 @@ constexpr double rhombus_right = 1248;
 // The shape stands large on a white card above its name, in its own colour.
 rt::Picture shape_card(const char* type) {
     const std::string shape = std::string(type).substr(std::string("obj_sha_exam_").size());
-    const CardLook look{420, 420, "draw:card:FFFFFF", named_thing.name_band};
-    return {card_picture(type),
+    const kit::cards::CardLook look{420, 420, "draw:card:FFFFFF",
+                                    kit::cards::named_thing.name_band};
+    return {kit::cards::card_picture(type),
             look.width,
             look.height,
             look.width / 2.0,
             look.height / 2.0,
             1,
-            named_on_card(look, "draw:" + shape + ":" + shape_colour(shape),
-                          name_label(look.name_band, shown_name(shape)))};
+            kit::cards::named_on_card(
+                look, "draw:" + shape + ":" + kit::cards::shape_colour(shape),
+                kit::cards::name_label(look.name_band, kit::cards::shown_name(shape)))};
 }
 
-const CardMember& thing(std::string_view name) {
-    for (const CardMember& m : example_things()) {
+const kit::cards::CardMember& thing(std::string_view name) {
+    for (const kit::cards::CardMember& m : example_things()) {
         if (m.name == name) return m;
     }
     throw std::logic_error("no example thing " + std::string(name));
@@ -40,8 +42,8 @@ const CardMember& thing(std::string_view name) {
 
 // The triangle's sign board talks like every other thing, with the one sign board word. Each
 // thing stands on a small white card of its own, above its name.
-const std::vector<CardMember>& example_things() {
-    static const std::vector<CardMember> set = thing_members(
+const std::vector<kit::cards::CardMember>& example_things() {
+    static const std::vector<kit::cards::CardMember> set = kit::cards::thing_members(
         {
             {"obj_sha_exam_alarm", alarm_clock},
             {"obj_sha_exam_sun", sun},
@@ -67,7 +69,7 @@ const std::vector<CardMember>& example_things() {
             {"obj_sha_exam_sandwitch", sandwich},
             {"obj_sha_exam_sing_board", warning_sign},
         },
-        presets::growing_card, named_thing);
+        kit::cards::presets::growing_card, kit::cards::named_thing);
     return set;
 }
 

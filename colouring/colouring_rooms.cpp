@@ -12,17 +12,17 @@ std::vector<rt::RoomDef> ColouringParts::rooms() {
     const std::vector<ColouringPage>& pages = colouring_pages();
     std::vector<rt::RoomDef> out;
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        rt::RoomDef room{.name = rooms::numbered_room("rm_coloring_", static_cast<int>(i)),
-                         .placements = {{.type = rooms::hide_banner},
+        rt::RoomDef room{.name = kit::numbered_room("rm_coloring_", static_cast<int>(i)),
+                         .placements = {{.type = kit::hide_banner},
                                         {.type = notepad_type},
-                                        rooms::at(pages[i].outline, outline_x, outline_y)}};
+                                        kit::at(pages[i].outline, outline_x, outline_y)}};
         if (i > 0) {
             room.placements.push_back(
-                rooms::at(rooms::colouring_pager.previous, previous_page_x, page_button_y));
+                kit::at(kit::colouring_pager.previous, previous_page_x, page_button_y));
         }
         if (i + 1 < pages.size()) {
             room.placements.push_back(
-                rooms::at(rooms::colouring_pager.next, next_page_x, page_button_y));
+                kit::at(kit::colouring_pager.next, next_page_x, page_button_y));
         }
         out.push_back(std::move(room));
     }

@@ -26,7 +26,7 @@ std::vector<rt::ObjectType> ColouringParts::types() {
     }
     // The page outlines only show their pictures, in front of the paint.
     for (const ColouringPage& page : colouring_pages()) {
-        types.push_back(rt::plain_type<shell::PictureObject>(
+        types.push_back(rt::plain_type<kit::PictureObject>(
             page.outline, {.picture = page.picture(), .depth = -50}));
     }
     return types;

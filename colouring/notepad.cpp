@@ -3,8 +3,8 @@
 #include "colouring/brush_settings.h"
 #include "colouring/stroke.h"
 #include "colouring/tool_table.h"
-#include "runtime/game.h"
 #include "runtime/geometry.h"
+#include "runtime/world.h"
 
 namespace colouring {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace colouring {
 

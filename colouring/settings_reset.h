@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "colouring/brush_settings.h"
-#include "runtime/game.h"
 #include "runtime/instance.h"
 
 namespace colouring {

@@ -1,7 +1,7 @@
 #include "colouring/tool_buttons.h"
 
 #include "colouring/brush_settings.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace colouring {
 

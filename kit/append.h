@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-namespace rooms {
+namespace kit {
 
 // Moves every item of `more` onto the end of `list`, in order: how a part joins the lists
 // of its pieces into one.
@@ -12,4 +12,4 @@ void append(std::vector<T>& list, std::vector<T> more) {
     for (T& item : more) list.push_back(std::move(item));
 }
 
-}  // namespace rooms
+}  // namespace kit

@@ -6,7 +6,7 @@
 
 #include "kit/room_layout.h"
 
-namespace things {
+namespace kit::things {
 
 // A colour a child learns to name: its name, the sound that says it, its paint, and the ink
 // of its word on a card of its paint (white where it stands out at least 4.5 to 1, else a
@@ -18,7 +18,7 @@ struct Colour {
     const char* word_ink;
 };
 
-using rooms::dark_ink;
+using kit::dark_ink;
 inline constexpr const char* white_ink = "FFFFFF";
 
 inline constexpr Colour red{"red", "snd_red", "C62828", white_ink};
@@ -54,4 +54,4 @@ constexpr const Colour* colour_named(std::string_view name) {
     return nullptr;
 }
 
-}  // namespace things
+}  // namespace kit::things

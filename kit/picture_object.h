@@ -2,9 +2,9 @@
 
 #include "runtime/instance.h"
 
-namespace shell {
+namespace kit {
 
 // obj_picture: room content that only shows its picture (a title, an activity's picture).
 class PictureObject final : public rt::Instance {};
 
-}  // namespace shell
+}  // namespace kit

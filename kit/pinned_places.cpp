@@ -5,7 +5,7 @@
 
 #include "kit/praise_sounds.h"
 
-namespace rooms {
+namespace kit {
 
 PinnedRun pinned(int first, std::vector<std::string> names, const char* holds) {
     const int count = static_cast<int>(names.size());
@@ -35,4 +35,4 @@ std::vector<std::string> sounds_at(std::initializer_list<int> places) {
     return names;
 }
 
-}  // namespace rooms
+}  // namespace kit

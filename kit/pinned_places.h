@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace rooms {
+namespace kit {
 
 // A run of places of the object list or the sound list that the activities pick from by
 // place: `names` stand at `first`, `first + 1` and on. A run whose activity is not built
@@ -24,4 +24,4 @@ PinnedRun pinned(int first, std::vector<std::string> names, const char* holds);
 // sound_runs() (praise_sounds.h), which the sound list keeps.
 std::vector<std::string> sounds_at(std::initializer_list<int> places);
 
-}  // namespace rooms
+}  // namespace kit

@@ -1,6 +1,6 @@
 #include "kit/praise_sounds.h"
 
-namespace rooms {
+namespace kit {
 
 namespace {
 
@@ -70,4 +70,4 @@ const std::vector<PinnedRun>& sound_runs() {
     return pinned_runs;
 }
 
-}  // namespace rooms
+}  // namespace kit

@@ -2,7 +2,7 @@
 
 #include "runtime/instance.h"
 
-namespace shell {
+namespace kit {
 
 // Grow-while-pressed, as the press buttons, the growing cards and the quiz cards do it: an
 // item remembers its scales when it is created (its rest scales), grows by 0.3 in both at
@@ -58,4 +58,4 @@ private:
     PressGrowth growth_;
 };
 
-}  // namespace shell
+}  // namespace kit

@@ -2,7 +2,7 @@
 
 #include "runtime/instance.h"
 
-namespace shell {
+namespace kit {
 
 // The quarter-turn tilt of the quiz and arithmetic cards: a press on the card turns it by
 // 90 degrees, a release on it turns it back by 90, and the pointer leaving it stands it
@@ -20,4 +20,4 @@ inline void leave(rt::Instance& card) {
 }
 }  // namespace quarter_tilt
 
-}  // namespace shell
+}  // namespace kit

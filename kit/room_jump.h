@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "runtime/game.h"
 #include "runtime/instance.h"
 #include "runtime/object_type.h"
+#include "runtime/world.h"
 
-namespace shell {
+namespace kit {
 
 // One next-room timer of a random room jump: the chain's prefix, the range it draws from
 // (both ends included) and its delay in frames.
@@ -58,4 +58,4 @@ inline void play_from_places(rt::Audio& audio, rt::Services& services,
     }
 }
 
-}  // namespace shell
+}  // namespace kit

@@ -4,7 +4,7 @@
 
 #include "kit/numbering.h"
 
-namespace rooms {
+namespace kit {
 
 void add_pager(rt::RoomDef& room, const Pager& pager, int index, int count) {
     if (index > 0) room.placements.push_back(at(pager.previous, previous_x, pager_y));
@@ -32,4 +32,4 @@ std::string lettered_room(const std::string& prefix, int index) {
     return prefix + static_cast<char>('a' + index);
 }
 
-}  // namespace rooms
+}  // namespace kit

@@ -7,7 +7,7 @@
 #include "kit/room_layout.h"
 #include "runtime/room.h"
 
-namespace rooms {
+namespace kit {
 
 // The paging buttons of a chain.
 struct Pager {
@@ -39,4 +39,4 @@ std::vector<rt::RoomDef> build_chain(
 std::string numbered_room(const std::string& prefix, int index);
 std::string lettered_room(const std::string& prefix, int index);
 
-}  // namespace rooms
+}  // namespace kit

@@ -6,7 +6,7 @@
 #include "kit/shared_names.h"
 #include "runtime/room.h"
 
-namespace rooms {
+namespace kit {
 
 // Where things stand, the same in every room of the app: the centre column, the close
 // button in the top right corner, a back button in the top left one, the paging buttons at
@@ -83,4 +83,4 @@ inline constexpr const char* widest_number_to_10 = "10";
 inline constexpr const char* widest_number_to_99 = "94";
 inline constexpr const char* widest_number_to_100 = "100";
 
-}  // namespace rooms
+}  // namespace kit

@@ -2,7 +2,7 @@
 
 #include "runtime/instance.h"
 
-namespace shell {
+namespace kit {
 
 // The wrong-pick shake: a release on the item starts it again from offset 0; each update
 // moves the offset by 1 down to minus the amplitude, up to plus the amplitude, and down to
@@ -59,4 +59,4 @@ private:
     Phase phase_ = Phase::still;
 };
 
-}  // namespace shell
+}  // namespace kit

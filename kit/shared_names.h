@@ -2,7 +2,7 @@
 
 // The names of the shell's types and sounds that the activities place, create and play: the
 // shell defines what they do, every part refers to them by these names.
-namespace rooms {
+namespace kit {
 
 // Every activity room starts by hiding the banner; a picture that only shows itself.
 inline constexpr const char* hide_banner = "hide_banner";
@@ -26,4 +26,4 @@ inline constexpr const char* obj_sub_menu_back_btn = "obj_sub_menu_back_btn";
 inline constexpr const char* snd_button = "snd_button";
 inline constexpr const char* snd_no = "snd_no";
 
-}  // namespace rooms
+}  // namespace kit

@@ -4,7 +4,7 @@
 
 #include "kit/colours.h"
 
-namespace things {
+namespace kit::things {
 
 // A thing a child can name, the same wherever it is shown: the sound that says it (none for
 // a thing only ever shown), the words the voice says, its art (an emoji
@@ -238,4 +238,4 @@ inline const Thing* example_of(const Colour& colour) {
     return nullptr;
 }
 
-}  // namespace things
+}  // namespace kit::things

@@ -1,6 +1,6 @@
 #include "kit/wiggle.h"
 
-namespace shell {
+namespace kit {
 
 double Wiggle::toward(double scale, double rest) const {
     if (scale > rest) {
@@ -51,4 +51,4 @@ bool Wiggle::step(rt::Instance& self, double rest) {
     return false;
 }
 
-}  // namespace shell
+}  // namespace kit

@@ -2,7 +2,7 @@
 
 #include "runtime/instance.h"
 
-namespace shell {
+namespace kit {
 
 // A squash and stretch about a rest scale, one frame per step: the height stretches to
 // rest + range while the width gives, both come back, then the width stretches while the
@@ -30,4 +30,4 @@ private:
     Phase next_ = Phase::x;
 };
 
-}  // namespace shell
+}  // namespace kit

@@ -1,6 +1,6 @@
 #include "matching/draggable.h"
 
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace matching {
 

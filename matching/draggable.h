@@ -30,8 +30,8 @@ private:
 
     const DragMember& member_;
     bool grab_ = false;
-    shell::PressGrowth growth_;  // the remembered scales of a card
-    double scale_ = 0;           // a shape's grow-in scale
+    kit::PressGrowth growth_;  // the remembered scales of a card
+    double scale_ = 0;         // a shape's grow-in scale
 };
 
 }  // namespace matching

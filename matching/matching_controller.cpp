@@ -2,7 +2,7 @@
 
 #include "kit/room_layout.h"
 #include "matching/number_matching.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace matching {
 
@@ -11,7 +11,7 @@ constexpr double panel_depth = 1;
 }  // namespace
 
 void MatchingController::on_create() {
-    game().create(rooms::obj_Numbers_close, rooms::close_x, rooms::close_y, 0);
+    game().create(kit::obj_Numbers_close, kit::close_x, kit::close_y, 0);
     for (const PanelMember& panel : panels()) {
         game().create(panel.name, panel.x, panel_y, panel_depth);
     }

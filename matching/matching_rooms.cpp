@@ -14,9 +14,9 @@ std::vector<rt::RoomDef> number_matching_rooms() {
     std::vector<rt::RoomDef> out;
     for (const MatchingRow& row : matching_table()) {
         out.push_back({.name = row.room,
-                       .placements = {{.type = rooms::hide_banner},
-                                      rooms::backdrop("spr_bg_numbers"),
-                                      rooms::at(matching_controller_type, 0, 0)}});
+                       .placements = {{.type = kit::hide_banner},
+                                      kit::backdrop("spr_bg_numbers"),
+                                      kit::at(matching_controller_type, 0, 0)}});
     }
     return out;
 }
@@ -26,7 +26,7 @@ std::vector<rt::RoomDef> number_matching_rooms() {
 // Number matching, then shape shadows, each chain its entry room first.
 std::vector<rt::RoomDef> MatchingParts::rooms() {
     std::vector<rt::RoomDef> out = number_matching_rooms();
-    rooms::append(out, shadow_rooms());
+    kit::append(out, shadow_rooms());
     return out;
 }
 

@@ -12,11 +12,11 @@
 
 namespace matching {
 
-using rooms::append;
+using kit::append;
 
 namespace {
 
-const shell::RoomJumpMember matching_jump{matching_timer, "rmmatching", 2, 50, 70};
+const kit::RoomJumpMember matching_jump{matching_timer, "rmmatching", 2, 50, 70};
 
 // The cards and the shapes: each at its own depth in front of everything it is dragged
 // across, creating its activity's timer.
@@ -30,7 +30,7 @@ std::vector<rt::ObjectType> drag_types(const std::vector<DragMember>& members, d
 
 // What the controller creates in every room: the close button and the panels.
 std::vector<std::string> always_made() {
-    std::vector<std::string> names{rooms::obj_Numbers_close};
+    std::vector<std::string> names{kit::obj_Numbers_close};
     for (const PanelMember& panel : panels()) names.push_back(panel.name);
     return names;
 }
@@ -49,11 +49,11 @@ std::vector<rt::ObjectType> number_matching_types() {
     std::vector<rt::ObjectType> types{
         rt::plain_type<MatchingController>(matching_controller_type,
                                            {.creates = always_made(), .creates_in = laid_out}),
-        shell::room_jump_type(matching_jump),
+        kit::room_jump_type(matching_jump),
     };
     for (const PanelMember& panel : panels()) {
         types.push_back(
-            rt::plain_type<shell::PictureObject>(panel.name, {.picture = panel.picture.name}));
+            rt::plain_type<kit::PictureObject>(panel.name, {.picture = panel.picture.name}));
     }
     append(types, drag_types(matching_cards(), -50));
     append(types, rt::family_types<NumberSlot>(number_slots(), [](const SlotMember& m) {
@@ -77,7 +77,7 @@ std::vector<rt::ObjectType> shape_shadow_types() {
            }));
     for (const PlacedMember& placed : placed_shapes()) {
         types.push_back(
-            rt::plain_type<shell::PictureObject>(placed.name, {.picture = placed.picture}));
+            rt::plain_type<kit::PictureObject>(placed.name, {.picture = placed.picture}));
     }
     return types;
 }

@@ -7,7 +7,7 @@
 
 namespace matching {
 
-using rooms::two_digits;
+using kit::two_digits;
 
 namespace {
 
@@ -35,7 +35,7 @@ std::string number_on(int n, int width, int height, int left, int top, const std
     const int w = width * 8 / 10;
     const int h = height * 3 / 4;
     return area(left + (width - w) / 2, top + (height - h) / 2, w, h) +
-           rooms::sized_text(rooms::widest_number_to_99, std::to_string(n), colour);
+           kit::sized_text(kit::widest_number_to_99, std::to_string(n), colour);
 }
 
 std::string card_recipe(int n) {
@@ -134,8 +134,8 @@ const std::vector<FilledSlotMember>& filled_slots() {
 
 const std::vector<PanelMember>& panels() {
     static const std::vector<PanelMember> members = [] {
-        constexpr std::array<const things::Colour*, 3> list{&things::red, &things::green,
-                                                            &things::purple};
+        constexpr std::array<const kit::things::Colour*, 3> list{
+            &kit::things::red, &kit::things::green, &kit::things::purple};
         std::vector<PanelMember> out;
         for (std::size_t i = 0; i < list.size(); ++i) {
             const std::string colour = list[i]->name;

@@ -1,6 +1,6 @@
 #include "matching/number_slot.h"
 
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace matching {
 

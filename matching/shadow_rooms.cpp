@@ -38,15 +38,14 @@ std::vector<rt::RoomDef> shadow_rooms() {
         const ShadowChain& chain = shadow_chains()[k];
         rt::RoomDef room{
             .name = "rm_shapes_shadow_0" + std::to_string(k + 1),
-            .placements = {{.type = rooms::hide_banner}, rooms::backdrop("spr_bg_shapes")}};
+            .placements = {{.type = kit::hide_banner}, kit::backdrop("spr_bg_shapes")}};
         for (std::size_t s = 0; s < chain.size(); ++s) {
             const Place& p = places[corners[k][s]];
-            rt::Placement shadow = rooms::at(shadow_name(chain[s].shape), p.x, p.y);
+            rt::Placement shadow = kit::at(shadow_name(chain[s].shape), p.x, p.y);
             shadow.depth = shadow_depth;
             room.placements.push_back(shadow);
         }
-        room.placements.push_back(
-            rooms::at(piece_name(chain[0].shape), next_piece_x, next_piece_y));
+        room.placements.push_back(kit::at(piece_name(chain[0].shape), next_piece_x, next_piece_y));
         out.push_back(std::move(room));
     }
     return out;

@@ -16,7 +16,7 @@ rt::Picture shape_picture(const std::string& name, const std::string& recipe) {
 }
 
 const char* piece_colour(const ShapeRow& row) {
-    return row.colour != nullptr ? row.colour : cards::shape_colour(row.drawing);
+    return row.colour != nullptr ? row.colour : kit::cards::shape_colour(row.drawing);
 }
 
 std::string piece_picture(const std::string& shape) {

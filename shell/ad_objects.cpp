@@ -1,8 +1,8 @@
 #include "shell/ad_objects.h"
 
 #include "build_settings.h"
-#include "runtime/game.h"
 #include "runtime/json.h"
+#include "runtime/world.h"
 
 namespace shell {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/game.h"
+#include "runtime/world.h"
 #include "shell/menu_box.h"
 #include "shell/menu_globals.h"
 #include "shell/menu_table.h"

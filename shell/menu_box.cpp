@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "kit/shared_names.h"
-#include "runtime/game.h"
+#include "runtime/geometry.h"
+#include "runtime/world.h"
 #include "shell/menu_globals.h"
 #include "shell/menu_table.h"
 
@@ -46,7 +47,7 @@ void MenuBox::on_release() {
         }
         return;
     }
-    game().play(rooms::snd_button, 0);
+    game().play(kit::snd_button, 0);
     game().goto_room(menu_target(game().room_name(), box));
 }
 

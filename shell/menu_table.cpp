@@ -9,8 +9,8 @@ namespace shell {
 
 namespace {
 
-using rooms::back_button;
-using rooms::close_button;
+using kit::back_button;
+using kit::close_button;
 
 // A box of a menu, its place the row's.
 struct Box {
@@ -25,13 +25,13 @@ struct Menu {
     std::vector<Box> boxes;
 };
 
-const rt::Placement to_main = back_button(rooms::obj_sub_menu_back_btn);
-const rt::Placement to_numbers = close_button(rooms::obj_Numbers_close);
-const rt::Placement to_alphabet = close_button(rooms::obj_alphabet_close);
-const rt::Placement to_colours = close_button(rooms::obj_colors_close);
-const rt::Placement to_shapes = close_button(rooms::obj_shapes_close);
-const rt::Placement to_fruit_vegetables = close_button(rooms::obj_FV_close);
-const rt::Placement to_animals = close_button(rooms::obj_animals_close);
+const rt::Placement to_main = back_button(kit::obj_sub_menu_back_btn);
+const rt::Placement to_numbers = close_button(kit::obj_Numbers_close);
+const rt::Placement to_alphabet = close_button(kit::obj_alphabet_close);
+const rt::Placement to_colours = close_button(kit::obj_colors_close);
+const rt::Placement to_shapes = close_button(kit::obj_shapes_close);
+const rt::Placement to_fruit_vegetables = close_button(kit::obj_FV_close);
+const rt::Placement to_animals = close_button(kit::obj_animals_close);
 
 std::vector<Menu> menus() {
     return {
@@ -46,7 +46,7 @@ std::vector<Menu> menus() {
           {rm_sub6, "Animals", orange, row({emoji("1f405"), emoji("1f418")}), to_main},
           {"rm_coloring_01", "Colouring", teal, row({emoji("1f58d"), emoji("1f58c")}), to_main},
           {"rm_transport_01", "Transport", indigo, row({emoji("1f697"), emoji("2708")}),
-           close_button(rooms::obj_transport_close)},
+           close_button(kit::obj_transport_close)},
           {"rm_body_parts_01", "Body parts", red,
            row({emoji("1f441"), emoji("1f442"), emoji("270b")}), to_main},
           {"rm_seasons_01", "Seasons", blue,
@@ -56,7 +56,7 @@ std::vector<Menu> menus() {
           {"rm_spellings_01", "Spelling", blue,
            row({text("1", red), tile("o", ink), tile("n", ink), tile("e", ink)}), to_numbers},
           {"rm_tracing_num_0", "Tracing", teal, row({traced("7"), pencil()}),
-           back_button(rooms::obj_numbers_tracing_back)},
+           back_button(kit::obj_numbers_tracing_back)},
           {"rm_Quiz_01", "Quiz", purple,
            row({question(), tile("2", red), tile("5", blue), tile("8", green)}), to_numbers},
           {"rmsequence1", "Sequence", pink,
@@ -75,7 +75,7 @@ std::vector<Menu> menus() {
           {"rm_abc_small_a", "Small letters", orange,
            row({text("a", red), text("b", blue), text("c", green)}), to_alphabet},
           {"rm_tracing_alpha_a", "Tracing", teal, row({traced("A"), pencil()}),
-           back_button(rooms::obj_alphabet_tracing_back)},
+           back_button(kit::obj_alphabet_tracing_back)},
           {"rm_phonics_a", "Phonics", green, row({text("A", red), emoji("1f34e")}), to_alphabet},
           {"rm_quiz_alpha_1", "Quiz", purple,
            row({question(), tile("M", red), tile("B", blue), tile("S", green)}), to_alphabet},

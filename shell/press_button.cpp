@@ -1,6 +1,6 @@
 #include "shell/press_button.h"
 
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace shell {
 

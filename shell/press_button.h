@@ -21,7 +21,7 @@ const std::vector<PressMember>& press_members();
 
 // A press button grows while pressed and acts 4 frames after a release on it, wherever
 // the press began; a further release restarts the 4 frames. It plays no sound.
-class PressButton final : public GrowsWhilePressed {
+class PressButton final : public kit::GrowsWhilePressed {
 public:
     static constexpr int delay = 4;
 

@@ -15,19 +15,19 @@ ButtonAction go_to(const char* room) {
 
 const std::vector<PressMember>& press_members() {
     static const std::vector<PressMember> members{
-        {rooms::obj_Numbers_close, "spr_close_btn", std::nullopt, go_to(rm_sub1)},
-        {rooms::obj_alphabet_close, "spr_close_btn", std::nullopt, go_to(rm_sub2)},
-        {rooms::obj_colors_close, "spr_close_btn", std::nullopt, go_to(rm_sub3)},
-        {rooms::obj_shapes_close, "spr_close_btn", std::nullopt, go_to(rm_sub4)},
-        {rooms::obj_FV_close, "spr_close_btn", std::nullopt, go_to(rm_sub5)},
-        {rooms::obj_animals_close, "spr_close_btn", std::nullopt, go_to(rm_sub6)},
-        {rooms::obj_transport_close, "spr_close_btn", std::nullopt, go_to(rm_main)},
-        {rooms::numbers_pager.next, "spr_next_btn", std::nullopt, next},
-        {rooms::numbers_pager.previous, "spr_previous_btn", std::nullopt, previous},
-        {rooms::spelling_pager.next, "spr_next_btn", std::nullopt, next},
-        {rooms::spelling_pager.previous, "spr_previous_btn", std::nullopt, previous},
-        {rooms::shapes_pager.next, "spr_next_btn", -1.0, next},
-        {rooms::shapes_pager.previous, "spr_previous_btn", -1.0, previous},
+        {kit::obj_Numbers_close, "spr_close_btn", std::nullopt, go_to(rm_sub1)},
+        {kit::obj_alphabet_close, "spr_close_btn", std::nullopt, go_to(rm_sub2)},
+        {kit::obj_colors_close, "spr_close_btn", std::nullopt, go_to(rm_sub3)},
+        {kit::obj_shapes_close, "spr_close_btn", std::nullopt, go_to(rm_sub4)},
+        {kit::obj_FV_close, "spr_close_btn", std::nullopt, go_to(rm_sub5)},
+        {kit::obj_animals_close, "spr_close_btn", std::nullopt, go_to(rm_sub6)},
+        {kit::obj_transport_close, "spr_close_btn", std::nullopt, go_to(rm_main)},
+        {kit::numbers_pager.next, "spr_next_btn", std::nullopt, next},
+        {kit::numbers_pager.previous, "spr_previous_btn", std::nullopt, previous},
+        {kit::spelling_pager.next, "spr_next_btn", std::nullopt, next},
+        {kit::spelling_pager.previous, "spr_previous_btn", std::nullopt, previous},
+        {kit::shapes_pager.next, "spr_next_btn", -1.0, next},
+        {kit::shapes_pager.previous, "spr_previous_btn", -1.0, previous},
     };
     return members;
 }

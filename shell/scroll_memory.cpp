@@ -1,6 +1,6 @@
 #include "shell/scroll_memory.h"
 
-#include "runtime/game.h"
+#include "runtime/world.h"
 #include "shell/menu_globals.h"
 
 namespace shell {

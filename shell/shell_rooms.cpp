@@ -9,7 +9,7 @@
 namespace shell {
 
 namespace {
-using rooms::top_row_y;
+using kit::top_row_y;
 
 // The main menu's buttons along its top edge: rate and share on the left, more apps, no
 // ads and close the app on the right.
@@ -29,14 +29,14 @@ std::vector<rt::RoomDef> Parts::rooms() {
     std::vector<rt::RoomDef> rooms;
     rooms.push_back(
         {.name = rm_title,
-         .placements = {{.type = rooms::obj_picture, .x = 960, .y = 540, .picture = "spr_title"},
+         .placements = {{.type = kit::obj_picture, .x = 960, .y = 540, .picture = "spr_title"},
                         {.type = obj_save, .persistent = true},
                         {.type = admob, .persistent = true},
                         {.type = obj_title_next_room}}});
     for (const MenuRoom& menu : menu_rooms()) {
         // The sky of the title behind the boxes, at the back of everything.
         const rt::Placement backdrop{
-            .type = rooms::obj_picture, .depth = 1000, .picture = "spr_menu_backdrop"};
+            .type = kit::obj_picture, .depth = 1000, .picture = "spr_menu_backdrop"};
         rt::RoomDef room{.name = menu.room,
                          .placements = {backdrop, {.type = obj_menu}, {.type = load_banner}}};
         if (menu.room == rm_main) {

@@ -8,14 +8,14 @@ namespace shell {
 std::vector<rt::Sound> Parts::sounds() {
     return {
         // A short click that never runs into the action 4 frames or a wiggle after it.
-        {rooms::snd_button, 12, "synth:click"},
+        {kit::snd_button, 12, "synth:click"},
         // The greeting, heard as the main menu comes up.
         {snd_hi_kids, 90, "say:Hi kids!"},
         // Said as the close-the-app button is released; the app ends 70 frames later, so the
         // word must be over by then.
         {snd_good_bye, 69, "say:Goodbye!"},
         // The spoken no of a wrong answer in the quizzes and the tap games.
-        {rooms::snd_no, 40, "say:No!"},
+        {kit::snd_no, 40, "say:No!"},
     };
 }
 

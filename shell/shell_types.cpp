@@ -19,13 +19,13 @@ std::vector<rt::ObjectType> Parts::types() {
         rt::plain_type<TitleTimer>(obj_title_next_room, {.sounds = {snd_hi_kids}}),
         rt::sharing_type<Carousel>(obj_menu, globals, {.creates = {obj_boxes}}),
         rt::sharing_type<MenuBox>(obj_boxes, globals,
-                                  {.sounds = {rooms::snd_button}, .draws = {"spr_box_{room}"}}),
+                                  {.sounds = {kit::snd_button}, .draws = {"spr_box_{room}"}}),
         rt::sharing_type<ScrollMemory>(obj_save, globals),
         rt::plain_type<AdMob>(admob),
         rt::plain_type<ShowInterstitial>(obj_show_int_ad),
-        rt::plain_type<HideBanner>(rooms::hide_banner),
+        rt::plain_type<HideBanner>(kit::hide_banner),
         rt::plain_type<LoadBanner>(load_banner),
-        rt::plain_type<PictureObject>(rooms::obj_picture),
+        rt::plain_type<kit::PictureObject>(kit::obj_picture),
     };
     for (auto& t : rt::family_types<PressButton>(press_members(), [](const PressMember& m) {
              return rt::ObjectType{.picture = m.picture, .depth = m.depth};

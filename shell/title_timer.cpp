@@ -1,6 +1,6 @@
 #include "shell/title_timer.h"
 
-#include "runtime/game.h"
+#include "runtime/world.h"
 #include "shell/shell_names.h"
 
 namespace shell {

@@ -1,6 +1,6 @@
 #include "shell/wiggle_button.h"
 
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace shell {
 

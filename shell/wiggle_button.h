@@ -41,7 +41,7 @@ private:
     const WiggleMember& member_;
     bool wiggle_ = false;
     // One cycle, once: a used button comes back to rest and acts at once.
-    Wiggle shape_{1};
+    kit::Wiggle shape_{1};
 };
 
 }  // namespace shell

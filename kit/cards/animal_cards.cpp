@@ -1,6 +1,6 @@
 #include "kit/cards/card_sets.h"
 
-namespace cards {
+namespace kit::cards {
 
 using namespace things;
 
@@ -112,4 +112,4 @@ const std::vector<CardMember>& wild_animal_cards() {
     return set;
 }
 
-}  // namespace cards
+}  // namespace kit::cards

@@ -5,7 +5,7 @@
 #include "kit/cards/card_sets.h"
 #include "kit/room_layout.h"
 
-namespace cards {
+namespace kit::cards {
 
 std::vector<const std::vector<CardMember>*> all_card_sets() {
     return {&capital_letter_cards(),
@@ -80,7 +80,7 @@ std::string label_card(const std::string& card, int band, const std::string& wor
 }
 
 std::string name_label(int band, const std::string& name) {
-    return "label:" + std::to_string(band) + ":" + name + ":" + rooms::dark_ink;
+    return "label:" + std::to_string(band) + ":" + name + ":" + dark_ink;
 }
 
 std::string shown_name(const std::string& words) {
@@ -127,9 +127,9 @@ std::vector<CardMember> thing_members(std::initializer_list<ThingCard> cards, co
                                       const CardLook& look) {
     std::vector<CardMember> out;
     for (const ThingCard& card : cards) {
-        rooms::append(out, members({thing_row(card)}, preset, look));
+        append(out, members({thing_row(card)}, preset, look));
     }
     return out;
 }
 
-}  // namespace cards
+}  // namespace kit::cards

@@ -8,7 +8,7 @@
 #include "kit/cards/talking_card.h"
 #include "kit/things.h"
 
-namespace cards {
+namespace kit::cards {
 
 // The member tables of the card sets, each in its own file, members in the order in which
 // their activity shows them.
@@ -133,4 +133,4 @@ struct PictureAndLabel {
 // article) and its colour.
 const char* letter_name(char letter);
 
-}  // namespace cards
+}  // namespace kit::cards

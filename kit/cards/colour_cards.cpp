@@ -1,7 +1,7 @@
 #include "kit/cards/card_sets.h"
 #include "kit/things.h"
 
-namespace cards {
+namespace kit::cards {
 
 namespace {
 
@@ -94,4 +94,4 @@ const std::vector<CardMember>& colour_examples() {
     return set;
 }
 
-}  // namespace cards
+}  // namespace kit::cards

@@ -1,6 +1,6 @@
 #include "kit/cards/card_sets.h"
 
-namespace cards {
+namespace kit::cards {
 
 using namespace things;
 
@@ -66,4 +66,4 @@ const std::vector<CardMember>& vegetable_cards() {
     return set;
 }
 
-}  // namespace cards
+}  // namespace kit::cards

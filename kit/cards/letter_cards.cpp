@@ -4,7 +4,7 @@
 #include "kit/cards/card_sets.h"
 #include "kit/room_layout.h"
 
-namespace cards {
+namespace kit::cards {
 
 namespace {
 
@@ -23,8 +23,7 @@ std::vector<CardMember> letter_members(const std::string& prefix, const Preset& 
     for (char letter = 'a'; letter <= 'z'; ++letter) {
         const std::string name = prefix + letter;
         const std::string sound = std::string("snd_alpha_") + letter;
-        const std::string art =
-            rooms::sized_text(widest, shown(letter), rooms::letter_colour(letter - 'a'));
+        const std::string art = sized_text(widest, shown(letter), letter_colour(letter - 'a'));
         for (CardMember& m : members({{name.c_str(), sound.c_str(), letter_name(letter), art}},
                                      preset, look, letter_frames)) {
             out.push_back(std::move(m));
@@ -44,16 +43,16 @@ const char* letter_name(char letter) {
 }
 
 const std::vector<CardMember>& capital_letter_cards() {
-    static const std::vector<CardMember> set = letter_members(
-        "obj_alph_", presets::growing_card, card_alone, rooms::widest_capital, capital);
+    static const std::vector<CardMember> set =
+        letter_members("obj_alph_", presets::growing_card, card_alone, widest_capital, capital);
     return set;
 }
 
 // The small letters behave as the capital ones and show the small letter.
 const std::vector<CardMember>& small_letter_cards() {
-    static const std::vector<CardMember> set = letter_members(
-        "obj_abc_small_", presets::growing_card, card_alone, rooms::widest_small_letter,
-        [](char letter) { return std::string(1, letter); });
+    static const std::vector<CardMember> set =
+        letter_members("obj_abc_small_", presets::growing_card, card_alone, widest_small_letter,
+                       [](char letter) { return std::string(1, letter); });
     return set;
 }
 
@@ -62,9 +61,9 @@ const std::vector<CardMember>& small_letter_cards() {
 const std::vector<CardMember>& phonics_letter_cards() {
     static const CardLook look{460, 460};
     static const std::vector<CardMember> set =
-        letter_members("obj_phonics_", presets::tap_only_card, look, rooms::widest_letter_pair,
+        letter_members("obj_phonics_", presets::tap_only_card, look, widest_letter_pair,
                        [](char letter) { return capital(letter) + letter; });
     return set;
 }
 
-}  // namespace cards
+}  // namespace kit::cards

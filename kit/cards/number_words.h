@@ -7,12 +7,12 @@
 #include "kit/numbering.h"
 // Header only: the sound list, which is built without the behaviours, names its number
 // voices with these too.
-namespace cards {
+namespace kit::cards {
 
 // The number voice: "snd_numbers_00" to "snd_numbers_99" with two digits, then
 // "snd_numbers_100".
 inline std::string number_sound(int n) {
-    return "snd_numbers_" + rooms::two_digits(n);
+    return "snd_numbers_" + two_digits(n);
 }
 
 // The number as it is spoken and spelled: "seven", "twenty one", "forty", "one hundred".
@@ -33,4 +33,4 @@ inline std::string number_words(int n) {
     return words;
 }
 
-}  // namespace cards
+}  // namespace kit::cards

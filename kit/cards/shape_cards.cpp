@@ -1,7 +1,7 @@
 #include "kit/cards/card_sets.h"
 #include "kit/cards/shape_colours.h"
 
-namespace cards {
+namespace kit::cards {
 
 // Still cards drawn in front of the items at depth -1, each shape in its own colour.
 const std::vector<CardMember>& shape_learning_cards() {
@@ -22,4 +22,4 @@ const std::vector<CardMember>& shape_learning_cards() {
     return set;
 }
 
-}  // namespace cards
+}  // namespace kit::cards

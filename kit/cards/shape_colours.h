@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-namespace cards {
+namespace kit::cards {
 
 // The shapes a child learns, each in its own colour wherever it is shown, in the order of
 // the shape learning cards.
@@ -37,4 +37,4 @@ constexpr const char* shape_colour(std::string_view shape) {
     return nullptr;
 }
 
-}  // namespace cards
+}  // namespace kit::cards

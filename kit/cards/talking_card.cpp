@@ -4,9 +4,9 @@
 
 #include "kit/bob.h"
 #include "runtime/family.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
-namespace cards {
+namespace kit::cards {
 
 void TalkingCard::on_create() {
     growth_.remember(*this);
@@ -52,7 +52,7 @@ void TalkingCard::on_room_end() {
 
 void TalkingCard::on_step() {
     if (preset().bob) {
-        y = shell::bob_y(ystart, game().micros());
+        y = bob_y(ystart, game().micros());
     }
 }
 
@@ -81,4 +81,4 @@ std::vector<rt::ObjectType> card_types(const std::vector<CardMember>& members) {
     });
 }
 
-}  // namespace cards
+}  // namespace kit::cards

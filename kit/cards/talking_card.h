@@ -11,7 +11,7 @@
 #include "runtime/instance.h"
 #include "runtime/object_type.h"
 
-namespace cards {
+namespace kit::cards {
 
 // What a press on a card does.
 enum class PressReaction { grow, stop_all_sounds, none };
@@ -84,11 +84,11 @@ private:
     void silence();
 
     const CardMember& member_;
-    shell::PressGrowth growth_;
+    PressGrowth growth_;
 };
 
 // The object types of a card set's members; the members must outlive the game (members live
 // in tables).
 std::vector<rt::ObjectType> card_types(const std::vector<CardMember>& members);
 
-}  // namespace cards
+}  // namespace kit::cards

@@ -4,7 +4,7 @@
 #include "kit/cards/card_sets.h"
 #include "kit/room_layout.h"
 
-namespace cards {
+namespace kit::cards {
 
 using namespace things;
 
@@ -65,7 +65,7 @@ std::vector<CardMember> pictures(const std::array<PictureAndLabel, N>& pairs, co
             row.art =
                 on_card(std::string("draw:card:") + pair.card, row.art, look.width, look.height);
         }
-        rooms::append(out, members({row}, preset, look));
+        append(out, members({row}, preset, look));
     }
     return out;
 }
@@ -76,8 +76,7 @@ std::vector<CardMember> labels(const std::array<PictureAndLabel, N>& pairs, int 
     std::vector<CardMember> out;
     for (const PictureAndLabel& pair : pairs) {
         CardRow row = thing_row({pair.label, pair.thing});
-        row.art =
-            label_card("draw:card:FFFFFF", band, shown_name(written(pair.thing)), rooms::dark_ink);
+        row.art = label_card("draw:card:FFFFFF", band, shown_name(written(pair.thing)), dark_ink);
         for (CardMember& m : members({row}, presets::name_label, card_label)) {
             out.push_back(std::move(m));
         }
@@ -120,4 +119,4 @@ const std::vector<CardMember>& season_names() {
     return set;
 }
 
-}  // namespace cards
+}  // namespace kit::cards

@@ -2,7 +2,7 @@
 
 #include "kit/quarter_tilt.h"
 #include "kit/room_jump.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace quizzes {
 
@@ -12,23 +12,23 @@ void AnswerCard::on_create() {
 }
 
 void AnswerCard::on_press() {
-    shell::quarter_tilt::press(*this);
+    kit::quarter_tilt::press(*this);
 }
 
 void AnswerCard::on_leave() {
-    shell::quarter_tilt::leave(*this);
+    kit::quarter_tilt::leave(*this);
 }
 
 // The card goes first, so it vanishes in this frame; the handler carries on after it.
 void RightAnswerCard::on_release() {
     destroy();
     game().create(next_room_timer, timer_x, timer_y, 0);
-    shell::play_from_places(audio(), services(), praise_places, answer_priority);
+    kit::play_from_places(audio(), services(), praise_places, answer_priority);
 }
 
 void WrongAnswerCard::on_release() {
-    shell::quarter_tilt::release(*this);
-    shell::play_from_places(audio(), services(), try_again_places, answer_priority);
+    kit::quarter_tilt::release(*this);
+    kit::play_from_places(audio(), services(), try_again_places, answer_priority);
 }
 
 }  // namespace quizzes

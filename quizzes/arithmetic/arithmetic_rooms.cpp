@@ -13,9 +13,9 @@ std::vector<rt::RoomDef> ArithmeticParts::rooms() {
     const int count = static_cast<int>(problem_table().size());
     for (int n = 1; n <= count; ++n) {
         all.push_back({.name = maths_room(n),
-                       .placements = {{.type = rooms::hide_banner},
-                                      rooms::backdrop("spr_bg_maths"),
-                                      rooms::at(maths_controller_type, 0, 0)}});
+                       .placements = {{.type = kit::hide_banner},
+                                      kit::backdrop("spr_bg_maths"),
+                                      kit::at(maths_controller_type, 0, 0)}});
     }
     return all;
 }

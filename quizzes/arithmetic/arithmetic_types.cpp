@@ -16,8 +16,8 @@ namespace quizzes {
 namespace {
 
 // The random room jump to any of the 82 problems, 70 frames after a right answer.
-const std::vector<shell::RoomJumpMember>& next_room_timers() {
-    static const std::vector<shell::RoomJumpMember> members{
+const std::vector<kit::RoomJumpMember>& next_room_timers() {
+    static const std::vector<kit::RoomJumpMember> members{
         {next_room_timer, std::string(maths_prefix), 1, 82, 70}};
     return members;
 }
@@ -40,7 +40,7 @@ std::vector<rt::ObjectType> picture_cards(const std::vector<MathsCard>& cards) {
     std::vector<rt::ObjectType> types;
     for (const MathsCard& card : cards) {
         types.push_back(
-            rt::plain_type<shell::PictureObject>(card.name, {.picture = card.picture.name}));
+            rt::plain_type<kit::PictureObject>(card.name, {.picture = card.picture.name}));
     }
     return types;
 }
@@ -63,15 +63,15 @@ std::vector<rt::ObjectType> ArithmeticParts::types() {
         rt::plain_type<MathsController>(maths_controller_type,
                                         {.creates = {close_button}, .creates_in = laid_out_types}),
     };
-    rooms::append(types, picture_cards(operand_cards()));
-    rooms::append(types, picture_cards(sign_cards()));
-    rooms::append(types, answer_types<RightAnswerCard>(right_answer_cards(),
-                                                       {.sounds = rooms::sounds_at(praise_places),
-                                                        .creates = {next_room_timer}}));
-    rooms::append(types, answer_types<WrongAnswerCard>(
-                             wrong_answer_cards(), {.sounds = rooms::sounds_at(try_again_places)}));
-    for (const shell::RoomJumpMember& jump : next_room_timers()) {
-        types.push_back(shell::room_jump_type(jump));
+    kit::append(types, picture_cards(operand_cards()));
+    kit::append(types, picture_cards(sign_cards()));
+    kit::append(types, answer_types<RightAnswerCard>(right_answer_cards(),
+                                                     {.sounds = kit::sounds_at(praise_places),
+                                                      .creates = {next_room_timer}}));
+    kit::append(types, answer_types<WrongAnswerCard>(wrong_answer_cards(),
+                                                     {.sounds = kit::sounds_at(try_again_places)}));
+    for (const kit::RoomJumpMember& jump : next_room_timers()) {
+        types.push_back(kit::room_jump_type(jump));
     }
     return types;
 }

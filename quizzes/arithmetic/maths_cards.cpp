@@ -39,7 +39,7 @@ std::string in_area(double x, double y, double w, double h, const std::string& a
 std::string numeral(int n, double x, double y, double w, double h) {
     return in_area(
         x, y, w, h,
-        rooms::sized_text(rooms::widest_number_to_10, std::to_string(n), rooms::letter_colour(n)));
+        kit::sized_text(kit::widest_number_to_10, std::to_string(n), kit::letter_colour(n)));
 }
 
 rt::Picture centred(const std::string& name, int width, int height, const std::string& recipe) {
@@ -94,7 +94,7 @@ const std::vector<MathsCard>& sign_cards() {
                 {type,
                  centred(picture, sign_width, figure_height,
                          in_area(0, (figure_height - figure_band) / 2, sign_width, figure_band,
-                                 rooms::sized_text(widest_sign, glyph, sign_colour)))});
+                                 kit::sized_text(widest_sign, glyph, sign_colour)))});
         }
         return out;
     }();

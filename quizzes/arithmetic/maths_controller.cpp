@@ -4,7 +4,7 @@
 
 #include "quizzes/arithmetic/maths_cards.h"
 #include "quizzes/arithmetic/problem_table.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace quizzes {
 

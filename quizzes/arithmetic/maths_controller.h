@@ -6,7 +6,7 @@
 namespace quizzes {
 
 // The activity's close button, which the controller creates.
-inline constexpr const char* close_button = rooms::obj_Numbers_close;
+inline constexpr const char* close_button = kit::obj_Numbers_close;
 
 // obj_controler: stands in every room of the chain; creates the close button in the top
 // left corner and, 5 frames later, lays out the room's problem.

@@ -27,7 +27,7 @@ const Quiz& alphabet_quiz() {
         Quiz q{.room_prefix = "rm_quiz_alpha_",
                .two_digit_rooms = false,
                .controller = "obj_quiz_touch_alpha_CTRL",
-               .close = rooms::obj_alphabet_close,
+               .close = kit::obj_alphabet_close,
                .wrong_first = 1447,
                .pool_first = 1473,
                .right_kind = CardKind::spin_right,
@@ -41,7 +41,7 @@ const Quiz& alphabet_quiz() {
                  "obj_quiz_alpha_main_" + (c == 'a' ? std::string("A") : letter), slot_of(c),
                  "obj_quiz_alpha_dump_" + letter, "snd_alpha_" + letter,
                  "spr_quiz_letter_" + letter,
-                 cards::phonics_letter_cards()[static_cast<std::size_t>(c - 'a')].art});
+                 kit::cards::phonics_letter_cards()[static_cast<std::size_t>(c - 'a')].art});
         }
         return q;
     }();

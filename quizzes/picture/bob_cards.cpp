@@ -1,7 +1,7 @@
 #include "kit/bob.h"
 #include "kit/room_jump.h"
 #include "quizzes/picture/quiz_cards.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace quizzes {
 
@@ -11,7 +11,7 @@ void BobbingCard::created() {
 }
 
 void BobbingCard::on_step() {
-    y = shell::bob_y(ystart, game().micros());
+    y = kit::bob_y(ystart, game().micros());
 }
 
 void BobRightCard::pressed() {
@@ -19,7 +19,7 @@ void BobRightCard::pressed() {
 }
 
 void BobRightCard::released() {
-    shell::play_from_places(audio(), services(), bob_praise, 1);
+    kit::play_from_places(audio(), services(), bob_praise, 1);
     set_countdown(0, right_wait);
 }
 
@@ -33,7 +33,7 @@ void BobWrongCard::released() {
 }
 
 void BobWrongCard::on_countdown(int index) {
-    if (index == 0) shell::play_from_places(audio(), services(), bob_try_again, 1);
+    if (index == 0) kit::play_from_places(audio(), services(), bob_try_again, 1);
 }
 
 }  // namespace quizzes

@@ -61,7 +61,7 @@ const QuizColour& colour_named(const std::string& name) {
 const std::vector<QuizColour>& quiz_colours() {
     static const std::vector<QuizColour> list = [] {
         std::vector<QuizColour> out;
-        for (const things::Colour* colour : things::colours_by_name()) {
+        for (const kit::things::Colour* colour : kit::things::colours_by_name()) {
             const std::string n = colour->name;
             QuizColour c{n, colour->sound, card_stem + n + "_color", {}};
             for (int i = 0; i < 6; ++i) {
@@ -85,7 +85,7 @@ const std::vector<ColourRoom>& colour_rooms() {
             const std::size_t first = i < colours.size() ? 0 : 3;
             const RoomRow& row = room_rows[i];
             out.push_back(
-                {rooms::numbered_room("rm_colors_quiz_", static_cast<int>(i)),
+                {kit::numbered_room("rm_colors_quiz_", static_cast<int>(i)),
                  &asked,
                  {asked.answers[first], asked.answers[first + 1], asked.answers[first + 2]},
                  row.right,
@@ -111,9 +111,9 @@ std::string colour_picture(const QuizColour& colour, ColourShown shown) {
 }
 
 std::string colour_art(const QuizColour& colour, ColourShown shown) {
-    const things::Colour& c = *things::colour_named(colour.name);
+    const kit::things::Colour& c = *kit::things::colour_named(colour.name);
     return shown == ColourShown::swatch ? std::string("draw:swatch:") + c.paint
-                                        : things::example_of(c)->art;
+                                        : kit::things::example_of(c)->art;
 }
 
 }  // namespace quizzes

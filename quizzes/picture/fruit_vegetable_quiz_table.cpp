@@ -12,7 +12,7 @@ namespace {
 struct Row {
     const char* question;
     const char* right_card;
-    const things::Thing& thing;
+    const kit::things::Thing& thing;
 };
 
 }  // namespace
@@ -20,7 +20,7 @@ struct Row {
 // The 33 fruits and vegetables in item order; each name keeps its own spelling.
 const Quiz& fruit_vegetable_quiz() {
     static const Quiz quiz = [] {
-        using namespace things;
+        using namespace kit::things;
         const Row rows[] = {
             {"obj_touch_BANANA", "obj_quiz_banana", banana},
             {"obj_touch_beetroot", "obj_quiz_beetroot", beetroot},
@@ -59,7 +59,7 @@ const Quiz& fruit_vegetable_quiz() {
         Quiz q{.room_prefix = "rm_FV_quiz_",
                .two_digit_rooms = true,
                .controller = "obj_FV_quiz_CTRL",
-               .close = rooms::obj_FV_close,
+               .close = kit::obj_FV_close,
                .wrong_first = 1926,
                .pool_first = 1959,
                .right_kind = CardKind::bob_right,

@@ -9,7 +9,7 @@
 
 namespace quizzes {
 
-using rooms::two_digits;
+using kit::two_digits;
 
 namespace {
 
@@ -36,7 +36,7 @@ const Quiz& number_quiz() {
         Quiz q{.room_prefix = "rm_Quiz_",
                .two_digit_rooms = true,
                .controller = "obj_touch_names_CTRL",
-               .close = rooms::obj_Numbers_close,
+               .close = kit::obj_Numbers_close,
                .wrong_first = 194,
                .pool_first = 294,
                .right_kind = CardKind::spin_right,
@@ -46,9 +46,9 @@ const Quiz& number_quiz() {
         for (int n = 1; n <= 100; ++n) {
             q.items.push_back({"obj_touch_" + two_digits(n), "obj_quiz_main_" + two_digits(n),
                                slot_of(n), n < 100 ? wrong_card_stem + two_digits(n) : "",
-                               cards::number_sound(n), "spr_quiz_number_" + std::to_string(n),
-                               rooms::sized_text(rooms::widest_number_to_100, std::to_string(n),
-                                                 rooms::letter_colour(n))});
+                               kit::cards::number_sound(n), "spr_quiz_number_" + std::to_string(n),
+                               kit::sized_text(kit::widest_number_to_100, std::to_string(n),
+                                               kit::letter_colour(n))});
         }
         return q;
     }();

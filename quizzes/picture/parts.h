@@ -23,7 +23,7 @@ struct QuizParts {
     static std::vector<rt::Picture> pictures();
     static std::vector<cook::Drawing> drawings();
     // The runs of the object list that its types are picked from by place.
-    static std::vector<rooms::PinnedRun> object_runs();
+    static std::vector<kit::PinnedRun> object_runs();
 };
 
 }  // namespace quizzes

@@ -1,13 +1,13 @@
 #include "kit/room_layout.h"
 #include "quizzes/picture/quiz_objects.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace quizzes {
 
 void Question::on_create() {
     if (member_.reseeds) game().randomize();
     set_countdown(0, lay_out_delay);
-    if (!member_.close.empty()) game().create(member_.close, rooms::close_x, rooms::close_y, 0);
+    if (!member_.close.empty()) game().create(member_.close, kit::close_x, kit::close_y, 0);
 }
 
 void Question::on_countdown(int index) {

@@ -15,7 +15,7 @@ namespace quizzes {
 inline constexpr std::initializer_list<int> spin_praise{3, 5, 4, 6, 7};
 inline constexpr std::initializer_list<int> bob_praise{9, 3, 5, 13, 11, 12, 7};
 inline constexpr std::initializer_list<int> bob_try_again{17, 15, 14, 16, 1};
-inline constexpr const char* no_sound = rooms::snd_no;
+inline constexpr const char* no_sound = kit::snd_no;
 
 // The right card's wait from the last right answer to the room change.
 inline constexpr int right_wait = 60;
@@ -42,7 +42,7 @@ private:
 
 // What the bob cards share: each bobs, grows by 0.3 while pressed and takes its own scales
 // back when the pointer leaves it or is released on it.
-class BobbingCard : public shell::GrowsWhilePressed {
+class BobbingCard : public kit::GrowsWhilePressed {
 public:
     void on_step() override;
 
@@ -87,7 +87,7 @@ public:
     void on_release() override;
 
 private:
-    shell::Shake shake_{amplitude};
+    kit::Shake shake_{amplitude};
 };
 
 // Tilt wrong card: says no and tips a quarter turn while pressed (the quarter-turn tilt).

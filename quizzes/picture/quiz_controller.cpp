@@ -1,13 +1,13 @@
 #include "kit/room_layout.h"
 #include "quizzes/picture/quiz_objects.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace quizzes {
 
 void QuizController::on_create() {
     game().randomize();
     set_countdown(0, lay_out_delay);
-    game().create(member_.close, rooms::close_x, rooms::close_y, 0);
+    game().create(member_.close, kit::close_x, kit::close_y, 0);
 }
 
 void QuizController::on_countdown(int index) {
@@ -18,7 +18,7 @@ void QuizController::on_countdown(int index) {
 
 void ColourQuizController::on_create() {
     set_countdown(0, lay_out_delay);
-    game().create(colour_close, rooms::close_x, rooms::close_y, 0);
+    game().create(colour_close, kit::close_x, kit::close_y, 0);
 }
 
 void ColourQuizController::on_countdown(int index) {

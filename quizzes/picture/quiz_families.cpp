@@ -13,7 +13,7 @@ std::vector<const Quiz*> three_choice_quizzes() {
 std::vector<std::string> quiz_rooms(const Quiz& quiz) {
     std::vector<std::string> names;
     for (int i = 0; i < static_cast<int>(quiz.items.size()); ++i) {
-        names.push_back(quiz.two_digit_rooms ? rooms::numbered_room(quiz.room_prefix, i)
+        names.push_back(quiz.two_digit_rooms ? kit::numbered_room(quiz.room_prefix, i)
                                              : quiz.room_prefix + std::to_string(i + 1));
     }
     return names;
@@ -134,20 +134,20 @@ const std::vector<ControllerMember>& controller_members() {
 
 // The quizzes' runs hold their wrong cards in item order and their question pools: every
 // question but the last one's, whose right card leads back to the quiz's first room.
-std::vector<rooms::PinnedRun> QuizParts::object_runs() {
+std::vector<kit::PinnedRun> QuizParts::object_runs() {
     return {
-        rooms::pinned(number_quiz().wrong_first, wrong_cards(number_quiz()),
-                      "the number quiz's wrong cards"),
-        rooms::pinned(number_quiz().pool_first, question_pool(number_quiz()),
-                      "the number quiz's questions"),
-        rooms::pinned(alphabet_quiz().wrong_first, wrong_cards(alphabet_quiz()),
-                      "the alphabet quiz's wrong cards"),
-        rooms::pinned(alphabet_quiz().pool_first, question_pool(alphabet_quiz()),
-                      "the alphabet quiz's questions"),
-        rooms::pinned(fruit_vegetable_quiz().wrong_first, wrong_cards(fruit_vegetable_quiz()),
-                      "the fruit and vegetable quiz's wrong cards"),
-        rooms::pinned(fruit_vegetable_quiz().pool_first, question_pool(fruit_vegetable_quiz()),
-                      "the fruit and vegetable quiz's questions"),
+        kit::pinned(number_quiz().wrong_first, wrong_cards(number_quiz()),
+                    "the number quiz's wrong cards"),
+        kit::pinned(number_quiz().pool_first, question_pool(number_quiz()),
+                    "the number quiz's questions"),
+        kit::pinned(alphabet_quiz().wrong_first, wrong_cards(alphabet_quiz()),
+                    "the alphabet quiz's wrong cards"),
+        kit::pinned(alphabet_quiz().pool_first, question_pool(alphabet_quiz()),
+                    "the alphabet quiz's questions"),
+        kit::pinned(fruit_vegetable_quiz().wrong_first, wrong_cards(fruit_vegetable_quiz()),
+                    "the fruit and vegetable quiz's wrong cards"),
+        kit::pinned(fruit_vegetable_quiz().pool_first, question_pool(fruit_vegetable_quiz()),
+                    "the fruit and vegetable quiz's questions"),
     };
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr int card_size = 400;
 constexpr const char* white_card = "draw:card:FFFFFF";
 // A white thing or swatch stands on a pale blue card, as on the colour example cards.
-using cards::pale_card;
+using kit::cards::pale_card;
 
 rt::Picture card(const std::string& name, const std::string& art,
                  const std::string& card_recipe = white_card) {
@@ -22,7 +22,7 @@ rt::Picture card(const std::string& name, const std::string& art,
             card_size / 2.0,
             card_size / 2.0,
             1,
-            cards::on_card(card_recipe, art, card_size, card_size)};
+            kit::cards::on_card(card_recipe, art, card_size, card_size)};
 }
 
 }  // namespace

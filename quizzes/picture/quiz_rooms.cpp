@@ -9,8 +9,7 @@ namespace {
 constexpr const char* quiz_backdrop = "spr_bg_quiz";
 
 rt::RoomDef quiz_room(const std::string& name) {
-    return {.name = name,
-            .placements = {{.type = rooms::hide_banner}, rooms::backdrop(quiz_backdrop)}};
+    return {.name = name, .placements = {{.type = kit::hide_banner}, kit::backdrop(quiz_backdrop)}};
 }
 
 }  // namespace
@@ -27,17 +26,17 @@ std::vector<rt::RoomDef> QuizParts::rooms() {
         for (std::size_t i = 0; i < names.size(); ++i) {
             rt::RoomDef room = quiz_room(names[i]);
             if (i + 1 < names.size()) {
-                room.placements.push_back(rooms::at(quiz->controller, 0, 0));
+                room.placements.push_back(kit::at(quiz->controller, 0, 0));
             } else {
                 room.placements.push_back(
-                    rooms::at(quiz->items.back().question, question_x, question_y));
+                    kit::at(quiz->items.back().question, question_x, question_y));
             }
             all.push_back(std::move(room));
         }
     }
     for (const ColourRoom& c : colour_rooms()) {
         rt::RoomDef room = quiz_room(c.room);
-        room.placements.push_back(rooms::at(colour_controller, 0, 0));
+        room.placements.push_back(kit::at(colour_controller, 0, 0));
         all.push_back(std::move(room));
     }
     return all;

@@ -98,7 +98,7 @@ struct ColourRoom {
 };
 const std::vector<ColourRoom>& colour_rooms();
 inline constexpr const char* colour_controller = "obj_colors_quiz_ctrl";
-inline constexpr const char* colour_close = rooms::obj_colors_close;
+inline constexpr const char* colour_close = kit::obj_colors_close;
 // The colour of each slot of a room, left to right.
 std::array<const QuizColour*, 3> slot_colours(const ColourRoom& room);
 

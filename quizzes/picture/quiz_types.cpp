@@ -50,10 +50,10 @@ std::vector<rt::ObjectType> QuizParts::types() {
          })) {
         types.push_back(std::move(t));
     }
-    add_cards<SpinRightCard>(types, CardKind::spin_right, rooms::sounds_at(spin_praise));
-    add_cards<BobRightCard>(types, CardKind::bob_right, rooms::sounds_at(bob_praise));
+    add_cards<SpinRightCard>(types, CardKind::spin_right, kit::sounds_at(spin_praise));
+    add_cards<BobRightCard>(types, CardKind::bob_right, kit::sounds_at(bob_praise));
     add_cards<ShakeWrongCard>(types, CardKind::shake_wrong, {no_sound});
-    add_cards<BobWrongCard>(types, CardKind::bob_wrong, rooms::sounds_at(bob_try_again));
+    add_cards<BobWrongCard>(types, CardKind::bob_wrong, kit::sounds_at(bob_try_again));
     add_cards<TiltWrongCard>(types, CardKind::tilt_wrong, {no_sound});
     return types;
 }

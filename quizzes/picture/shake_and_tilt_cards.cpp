@@ -1,6 +1,6 @@
 #include "kit/quarter_tilt.h"
 #include "quizzes/picture/quiz_cards.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace quizzes {
 
@@ -15,15 +15,15 @@ void ShakeWrongCard::on_release() {
 
 void TiltWrongCard::on_press() {
     game().play(no_sound, 0);
-    shell::quarter_tilt::press(*this);
+    kit::quarter_tilt::press(*this);
 }
 
 void TiltWrongCard::on_release() {
-    shell::quarter_tilt::release(*this);
+    kit::quarter_tilt::release(*this);
 }
 
 void TiltWrongCard::on_leave() {
-    shell::quarter_tilt::leave(*this);
+    kit::quarter_tilt::leave(*this);
 }
 
 }  // namespace quizzes

@@ -3,7 +3,7 @@
 
 #include "kit/room_jump.h"
 #include "quizzes/picture/quiz_cards.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace quizzes {
 
@@ -25,7 +25,7 @@ void SpinRightCard::on_press() {
     set_countdown(0, right_wait);
     point_dir_ = angle + half_turn;
     is_rotating_ = true;
-    shell::play_from_places(audio(), services(), spin_praise, 1);
+    kit::play_from_places(audio(), services(), spin_praise, 1);
 }
 
 void SpinRightCard::on_step() {

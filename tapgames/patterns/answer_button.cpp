@@ -1,7 +1,7 @@
 #include "tapgames/patterns/answer_button.h"
 
 #include "kit/shared_names.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace tapgames {
 
@@ -22,7 +22,7 @@ void AnswerButton::on_release() {
     if (row != nullptr && row->missing() == member_.item) {
         fill_gap(*row);
     } else {
-        game().play(rooms::snd_no, answer_priority);
+        game().play(kit::snd_no, answer_priority);
     }
 }
 

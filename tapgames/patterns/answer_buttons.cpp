@@ -17,16 +17,16 @@ std::string shown(const PatternVariant& variant, int item) {
 // A balloon of the item's colour on its string, the item on the balloon's body (the upper
 // 240 units of the picture) in the ink that stands out from its colour.
 rt::Picture balloon(const std::string& name, const PatternVariant& variant, int item) {
-    return {cards::card_picture(name),
-            button_width,
-            button_height,
-            button_width / 2.0,
-            button_height / 2.0,
-            1,
-            std::string("draw:pattern_balloon:") + variant.colour(item) + "&@55,40,170,170:" +
-                rooms::sized_text(
-                    variant.lettered ? rooms::widest_letter_pair : rooms::widest_number_to_99,
-                    shown(variant, item), variant.ink(item))};
+    return {
+        kit::cards::card_picture(name),
+        button_width,
+        button_height,
+        button_width / 2.0,
+        button_height / 2.0,
+        1,
+        std::string("draw:pattern_balloon:") + variant.colour(item) + "&@55,40,170,170:" +
+            kit::sized_text(variant.lettered ? kit::widest_letter_pair : kit::widest_number_to_99,
+                            shown(variant, item), variant.ink(item))};
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "tapgames/patterns/pattern_controller.h"
 
 #include "kit/room_layout.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace tapgames {
 
 void PatternController::on_create() {
-    game().create(variant_.close_button, rooms::close_x, rooms::close_y, 0);
+    game().create(variant_.close_button, kit::close_x, kit::close_y, 0);
     game().play(prompt_sound, 1);
     set_countdown(0, layout_delay);
 }

@@ -15,7 +15,7 @@ rt::Picture question_mark(const std::string& name, int size) {
             size / 2.0,
             size / 2.0,
             1,
-            cards::on_card("draw:pattern_gap:FFFFFF:5C6BC0", "bold:?:3949AB", size, size)};
+            kit::cards::on_card("draw:pattern_gap:FFFFFF:5C6BC0", "bold:?:3949AB", size, size)};
 }
 
 // Both variants' bounce walls share one outline, laid out for the answer buttons (280 × 320,
@@ -33,9 +33,9 @@ constexpr double wall_drop = 52;
 
 std::vector<rt::Picture> PatternParts::pictures() {
     std::vector<rt::Picture> out;
-    for (const cards::CardMember& tile : number_tiles()) out.push_back(tile.picture);
+    for (const kit::cards::CardMember& tile : number_tiles()) out.push_back(tile.picture);
     for (const AnswerButtonMember& button : answer_buttons()) out.push_back(button.picture);
-    const int letter_card_size = cards::phonics_letter_cards().front().picture.width;
+    const int letter_card_size = kit::cards::phonics_letter_cards().front().picture.width;
     for (const PatternVariant& variant : pattern_variants()) {
         out.push_back(question_mark(variant.question_mark_picture,
                                     variant.lettered ? letter_card_size : tile_size));

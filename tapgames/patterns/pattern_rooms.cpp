@@ -11,8 +11,8 @@ std::vector<rt::RoomDef> PatternParts::rooms() {
     for (const PatternVariant& variant : pattern_variants()) {
         for (std::size_t k = 1; k <= variant.rows().size(); ++k) {
             out.push_back({.name = variant.room_prefix + std::to_string(k),
-                           .placements = {{.type = rooms::hide_banner},
-                                          rooms::backdrop("spr_bg_sky"),
+                           .placements = {{.type = kit::hide_banner},
+                                          kit::backdrop("spr_bg_sky"),
                                           {.type = variant.controller}}});
         }
     }

@@ -50,7 +50,7 @@ struct PatternVariant {
     std::string wall;
     double upper_wall_y;
     double lower_wall_y;
-    shell::RoomJumpMember next_room;  // the timer that a right answer starts
+    kit::RoomJumpMember next_room;  // the timer that a right answer starts
     // The items and the names of their cards, answer buttons and voices: the prefix
     // followed by the number in two digits, or by the letter.
     int first_item;
@@ -106,6 +106,6 @@ inline constexpr int button_width = 280;
 inline constexpr int button_height = 320;
 
 // The number tiles obj_seq_01 to _99: tap-only cards of the number voice.
-const std::vector<cards::CardMember>& number_tiles();
+const std::vector<kit::cards::CardMember>& number_tiles();
 
 }  // namespace tapgames

@@ -35,12 +35,12 @@ rt::ObjectType variant_type(const std::string& name, const PatternVariant& varia
 }  // namespace
 
 std::vector<rt::ObjectType> PatternParts::types() {
-    std::vector<rt::ObjectType> types = cards::card_types(number_tiles());
+    std::vector<rt::ObjectType> types = kit::cards::card_types(number_tiles());
     for (auto& t :
          rt::family_types<AnswerButton>(answer_buttons(), [](const AnswerButtonMember& m) {
              return rt::ObjectType{.picture = m.picture.name,
                                    .collides_with = {m.variant->wall},
-                                   .sounds = {m.voice, rooms::snd_no},
+                                   .sounds = {m.voice, kit::snd_no},
                                    .creates = {m.card, m.variant->next_room.name}};
          })) {
         types.push_back(std::move(t));
@@ -54,7 +54,7 @@ std::vector<rt::ObjectType> PatternParts::types() {
         types.push_back(variant_type<QuestionMark>(
             v.question_mark, v, {.picture = v.question_mark_picture, .creates = {v.wall}}));
         types.push_back(rt::plain_type<BounceWall>(v.wall, {.picture = wall_picture}));
-        types.push_back(shell::room_jump_type(v.next_room));
+        types.push_back(kit::room_jump_type(v.next_room));
     }
     return types;
 }

@@ -9,15 +9,15 @@ namespace tapgames {
 
 std::string PatternVariant::item_name(const std::string& prefix, int item) const {
     if (lettered) return prefix + static_cast<char>(item);
-    return prefix + rooms::two_digits(item);
+    return prefix + kit::two_digits(item);
 }
 
 const char* PatternVariant::colour(int item) const {
-    return rooms::letter_colour(lettered ? item - 'a' : item);
+    return kit::letter_colour(lettered ? item - 'a' : item);
 }
 
 const char* PatternVariant::ink(int item) const {
-    return rooms::letter_ink(lettered ? item - 'a' : item);
+    return kit::letter_ink(lettered ? item - 'a' : item);
 }
 
 const std::vector<PatternVariant>& pattern_variants() {
@@ -25,7 +25,7 @@ const std::vector<PatternVariant>& pattern_variants() {
         {.room_prefix = "rmsequence",
          .rows = number_pattern_rows,
          .controller = "obj_seq_ctrl_01",
-         .close_button = rooms::obj_Numbers_close,
+         .close_button = kit::obj_Numbers_close,
          .question_mark = "obj_seq_questionmark",
          .question_mark_picture = "spr_seq_questionmark",
          .wall = "obj_wall",
@@ -41,7 +41,7 @@ const std::vector<PatternVariant>& pattern_variants() {
         {.room_prefix = "rmalphasequence",
          .rows = alphabet_pattern_rows,
          .controller = "obj_alpha_seq_ctrl",
-         .close_button = rooms::obj_alphabet_close,
+         .close_button = kit::obj_alphabet_close,
          .question_mark = "obj_alpha_seq_questionmark",
          .question_mark_picture = "spr_alpha_seq_questionmark",
          .wall = "obj_seq_wall",

@@ -1,4 +1,4 @@
-#include "runtime/game.h"
+#include "runtime/world.h"
 #include "tapgames/tap_games/order_game.h"
 
 namespace tapgames {

@@ -1,5 +1,5 @@
 #include "kit/room_layout.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 #include "tapgames/tap_games/balloon_game.h"
 
 namespace tapgames {
@@ -7,7 +7,7 @@ namespace tapgames {
 void BalloonController::on_create() {
     game().randomize();
     set_countdown(0, first_balloon_frames);
-    game().create(rooms::obj_Numbers_close, rooms::close_x, rooms::close_y, 0);
+    game().create(kit::obj_Numbers_close, kit::close_x, kit::close_y, 0);
     game().play(balloon_prompt, 1);
 }
 

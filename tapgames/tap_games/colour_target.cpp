@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "kit/shared_names.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 #include "tapgames/tap_games/find_colour.h"
 
 namespace tapgames {
@@ -23,7 +23,7 @@ void ColourTarget::on_release() {
         yscale = shrunk(yscale, picture->height);
     }
     set_countdown(0, vanish_frames);
-    game().play(rooms::snd_button, 0);
+    game().play(kit::snd_button, 0);
 }
 
 // The count leaves out this instance, gone already: only the last of its type finds none.

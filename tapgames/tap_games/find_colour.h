@@ -37,7 +37,7 @@ public:
     void on_release() override;
 
 private:
-    shell::Shake shake_{wrong_shake};
+    kit::Shake shake_{wrong_shake};
 };
 
 }  // namespace tapgames

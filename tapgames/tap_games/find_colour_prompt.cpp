@@ -1,4 +1,4 @@
-#include "runtime/game.h"
+#include "runtime/world.h"
 #include "tapgames/tap_games/find_colour.h"
 
 namespace tapgames {

@@ -13,14 +13,14 @@ constexpr std::string_view pale_prefix = "spr_find_pale_";
 
 // The thing a picture shows: a card set's, the pink example's flamingo of its own, or the
 // white room's dove, white where the bird cards' is the artwork's light grey.
-const things::Thing& thing_of(std::string_view picture) {
-    if (picture == "spr_find_flamingo") return things::flamingo;
-    if (picture == "spr_find_pale_birds_dove") return things::white_dove;
+const kit::things::Thing& thing_of(std::string_view picture) {
+    if (picture == "spr_find_flamingo") return kit::things::flamingo;
+    if (picture == "spr_find_pale_birds_dove") return kit::things::white_dove;
     if (picture.starts_with(pale_prefix)) {
         return thing_of("spr_" + std::string(picture.substr(pale_prefix.size())));
     }
-    for (const auto* set : cards::all_card_sets()) {
-        for (const cards::CardMember& m : *set) {
+    for (const auto* set : kit::cards::all_card_sets()) {
+        for (const kit::cards::CardMember& m : *set) {
             if (m.picture.name == picture && m.thing != nullptr) return *m.thing;
         }
     }
@@ -29,7 +29,7 @@ const things::Thing& thing_of(std::string_view picture) {
 
 // A room: its colour and its things in reading order, by the card set picture of each.
 struct RoomRow {
-    const things::Colour& colour;
+    const kit::things::Colour& colour;
     std::array<const char*, 8> pictures;
 };
 
@@ -41,7 +41,7 @@ struct RoomRow {
 // the card sets' pictures of them, but the flamingo's, and in the white room their pale
 // card copies (the dove there white); a thing is one to find where it is of the room's colour.
 const std::vector<FindColourRoom>& find_colour_rooms() {
-    using namespace things;
+    using namespace kit::things;
     static const std::array<RoomRow, 11> rows{{
         {red,
          {"spr_apple", "spr_banana", "spr_blueberry", "spr_strawberry", "spr_keera", "spr_tomato",
@@ -113,20 +113,20 @@ std::string shown_picture(std::string_view thing) {
 // card of the white colour example, since a white thing would vanish on a white one). It is
 // only ever shown at thing_scale, so it is cooked and held that much smaller.
 std::vector<rt::Picture> find_colour_pictures() {
-    const cards::CardLook& look = cards::card_alone;
+    const kit::cards::CardLook& look = kit::cards::card_alone;
     std::vector<rt::Picture> out;
     for (const FindColourRoom& room : find_colour_rooms()) {
         for (const Thing& thing : room.things) {
             const std::string_view name = thing.picture;
             const std::string card =
-                std::string_view(room.colour) == "white" ? cards::pale_card : look.card;
+                std::string_view(room.colour) == "white" ? kit::cards::pale_card : look.card;
             rt::Picture picture{shown_picture(name),
                                 look.width,
                                 look.height,
                                 look.width / 2.0,
                                 look.height / 2.0,
                                 1,
-                                cards::on_card(card, art_of(name), look.width, look.height)};
+                                kit::cards::on_card(card, art_of(name), look.width, look.height)};
             picture.texture_scale = thing_scale;
             out.push_back(std::move(picture));
         }

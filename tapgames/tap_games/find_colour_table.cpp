@@ -10,7 +10,7 @@ namespace {
 
 // The colour's name card of the colour learning activity: the word on a card of the colour.
 std::string name_card(const std::string& word) {
-    for (const cards::CardMember& m : cards::colour_names()) {
+    for (const kit::cards::CardMember& m : kit::cards::colour_names()) {
         if (m.sound == word) return m.picture.name;
     }
     throw std::logic_error("no colour name card says " + word);
@@ -21,7 +21,7 @@ std::string name_card(const std::string& word) {
 const std::vector<PromptMember>& prompt_members() {
     static const std::vector<PromptMember> members = [] {
         std::vector<PromptMember> out;
-        for (const things::Colour* colour : things::colours_by_name()) {
+        for (const kit::things::Colour* colour : kit::things::colours_by_name()) {
             out.push_back({prompt_type(colour->name), colour->sound, name_card(colour->sound)});
         }
         return out;

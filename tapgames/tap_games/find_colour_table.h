@@ -27,7 +27,8 @@ struct TargetMember {
 // targets in that order.
 inline constexpr std::array<const char*, 11> find_colours = [] {
     std::array<const char*, 11> names{};
-    for (std::size_t i = 0; i < names.size(); ++i) names[i] = things::colours_by_name()[i]->name;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = kit::things::colours_by_name()[i]->name;
     return names;
 }();
 const std::vector<PromptMember>& prompt_members();

@@ -1,12 +1,12 @@
 #include "tapgames/tap_games/order_game.h"
 
 #include "kit/room_layout.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 
 namespace tapgames {
 
 void OrderController::on_create() {
-    game().create(rooms::obj_Numbers_close, rooms::close_x, rooms::close_y, 0);
+    game().create(kit::obj_Numbers_close, kit::close_x, kit::close_y, 0);
     game().play(order_prompt, 1);
 }
 

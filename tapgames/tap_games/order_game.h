@@ -39,7 +39,7 @@ public:
 
 private:
     const WaitingTileMember& member_;
-    shell::Shake shake_{tile_shake};
+    kit::Shake shake_{tile_shake};
 };
 
 // obj_order_next_room: 30 frames after its creation, the next room of the chain, and from

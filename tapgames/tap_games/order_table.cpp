@@ -13,7 +13,7 @@ constexpr int tile_size = 240;
 
 std::string tile_recipe(int n) {
     return "draw:card:F5F7F8&@36,36,168,168:" +
-           rooms::sized_text(rooms::widest_number_to_100, std::to_string(n), "78909C");
+           kit::sized_text(kit::widest_number_to_100, std::to_string(n), "78909C");
 }
 
 }  // namespace
@@ -23,7 +23,7 @@ const std::vector<ActiveNumberMember>& active_number_members() {
         std::vector<ActiveNumberMember> out;
         for (const BalloonMember& balloon : balloon_members()) {
             const int n = balloon.number;
-            out.push_back({active_number_type(n), cards::number_sound(n), balloon.picture.name,
+            out.push_back({active_number_type(n), kit::cards::number_sound(n), balloon.picture.name,
                            n % numbers_per_room == 0 ? "" : waiting_tile_type(n + 1)});
         }
         return out;

@@ -15,7 +15,7 @@ std::vector<rt::Picture> TapGameParts::pictures() {
     for (const WaitingTileMember& m : waiting_tile_members()) out.push_back(m.picture);
     // Above the room, never seen; a plain bar to give it its extent.
     out.push_back({"spr_balloon_destroy", 1920, 60, 960, 30, 1, "draw:rectangle:B3E5FC"});
-    rooms::append(out, find_colour_pictures());
+    kit::append(out, find_colour_pictures());
     return out;
 }
 

@@ -12,12 +12,12 @@ namespace tapgames {
 
 namespace {
 
-using rooms::at;
-using rooms::centre_x;
+using kit::at;
+using kit::centre_x;
 
 // Every room starts with the banner hidden and its backdrop.
 rt::RoomDef room(const std::string& name, const char* backdrop) {
-    return {.name = name, .placements = {{.type = rooms::hide_banner}, rooms::backdrop(backdrop)}};
+    return {.name = name, .placements = {{.type = kit::hide_banner}, kit::backdrop(backdrop)}};
 }
 
 // The controller brings the close button and the first balloon; the strip waits above.
@@ -92,8 +92,8 @@ std::vector<rt::RoomDef> find_the_colour_rooms() {
 // Each chain from its entry room: the balloons, tap in order, find the colour.
 std::vector<rt::RoomDef> TapGameParts::rooms() {
     std::vector<rt::RoomDef> all{balloon_room()};
-    rooms::append(all, tap_in_order_rooms());
-    rooms::append(all, find_the_colour_rooms());
+    kit::append(all, tap_in_order_rooms());
+    kit::append(all, find_the_colour_rooms());
     return all;
 }
 

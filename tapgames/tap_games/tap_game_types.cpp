@@ -13,14 +13,14 @@ namespace tapgames {
 namespace {
 
 std::vector<std::string> balloon_types() {
-    std::vector<std::string> names{rooms::obj_Numbers_close};
+    std::vector<std::string> names{kit::obj_Numbers_close};
     for (const BalloonMember& m : balloon_members()) names.push_back(m.name);
     return names;
 }
 
 // The find-the-colour timer: a random room of the eleven, 60 frames on.
-const std::vector<shell::RoomJumpMember>& find_colour_jump() {
-    static const std::vector<shell::RoomJumpMember> jump{
+const std::vector<kit::RoomJumpMember>& find_colour_jump() {
+    static const std::vector<kit::RoomJumpMember> jump{
         {find_colour_jump_type, find_colour_room_stem, 1, 11, 60}};
     return jump;
 }
@@ -30,31 +30,30 @@ std::vector<rt::ObjectType> balloon_game_types() {
         rt::plain_type<BalloonController>(balloon_controller_type,
                                           {.sounds = {balloon_prompt}, .creates = balloon_types()}),
         // The exit strip has no handler of its own: the balloons test themselves against it.
-        rt::plain_type<shell::PictureObject>(exit_strip_type, {.picture = "spr_balloon_destroy"}),
+        rt::plain_type<kit::PictureObject>(exit_strip_type, {.picture = "spr_balloon_destroy"}),
     };
-    rooms::append(types,
-                  rt::family_types<NumberBalloon>(balloon_members(), [](const BalloonMember& m) {
-                      return rt::ObjectType{.picture = m.picture.name,
-                                            .collides_with = {exit_strip_type},
-                                            .sounds = {m.sound, balloon_pop}};
-                  }));
+    kit::append(types,
+                rt::family_types<NumberBalloon>(balloon_members(), [](const BalloonMember& m) {
+                    return rt::ObjectType{.picture = m.picture.name,
+                                          .collides_with = {exit_strip_type},
+                                          .sounds = {m.sound, balloon_pop}};
+                }));
     return types;
 }
 
 std::vector<rt::ObjectType> order_game_types() {
     std::vector<rt::ObjectType> types{
         rt::plain_type<OrderController>(
-            order_controller_type,
-            {.sounds = {order_prompt}, .creates = {rooms::obj_Numbers_close}}),
+            order_controller_type, {.sounds = {order_prompt}, .creates = {kit::obj_Numbers_close}}),
         rt::plain_type<OrderNextRoom>(order_next_room_type),
     };
-    rooms::append(types, rt::family_types<ActiveNumber>(
-                             active_number_members(), [](const ActiveNumberMember& m) {
-                                 rt::ObjectType type{.picture = m.picture, .sounds = {m.sound}};
-                                 if (m.decade()) type.creates = {order_next_room_type};
-                                 return type;
-                             }));
-    rooms::append(
+    kit::append(types, rt::family_types<ActiveNumber>(
+                           active_number_members(), [](const ActiveNumberMember& m) {
+                               rt::ObjectType type{.picture = m.picture, .sounds = {m.sound}};
+                               if (m.decade()) type.creates = {order_next_room_type};
+                               return type;
+                           }));
+    kit::append(
         types,
         rt::family_types<WaitingTile>(waiting_tile_members(), [](const WaitingTileMember& m) {
             return rt::ObjectType{.picture = m.picture.name, .creates = {m.active}};
@@ -64,20 +63,20 @@ std::vector<rt::ObjectType> order_game_types() {
 
 std::vector<rt::ObjectType> find_colour_types() {
     std::vector<rt::ObjectType> types{
-        rt::plain_type<WrongPick>(wrong_pick_type, {.sounds = {rooms::snd_no}}),
+        rt::plain_type<WrongPick>(wrong_pick_type, {.sounds = {kit::snd_no}}),
     };
-    for (const shell::RoomJumpMember& jump : find_colour_jump()) {
-        types.push_back(shell::room_jump_type(jump));
+    for (const kit::RoomJumpMember& jump : find_colour_jump()) {
+        types.push_back(kit::room_jump_type(jump));
     }
-    rooms::append(
+    kit::append(
         types, rt::family_types<FindColourPrompt>(prompt_members(), [](const PromptMember& m) {
             return rt::ObjectType{.picture = m.picture, .sounds = {find_colour_prompt, m.word}};
         }));
     // The things take their pictures from where they are placed.
-    rooms::append(types, rt::family_types<ColourTarget>(target_members(), [](const TargetMember&) {
-                      return rt::ObjectType{.sounds = {rooms::snd_button},
-                                            .creates = {find_colour_jump_type}};
-                  }));
+    kit::append(types, rt::family_types<ColourTarget>(target_members(), [](const TargetMember&) {
+                    return rt::ObjectType{.sounds = {kit::snd_button},
+                                          .creates = {find_colour_jump_type}};
+                }));
     return types;
 }
 
@@ -85,8 +84,8 @@ std::vector<rt::ObjectType> find_colour_types() {
 
 std::vector<rt::ObjectType> TapGameParts::types() {
     std::vector<rt::ObjectType> types = balloon_game_types();
-    rooms::append(types, order_game_types());
-    rooms::append(types, find_colour_types());
+    kit::append(types, order_game_types());
+    kit::append(types, find_colour_types());
     return types;
 }
 

@@ -1,5 +1,5 @@
 #include "kit/shared_names.h"
-#include "runtime/game.h"
+#include "runtime/world.h"
 #include "tapgames/tap_games/find_colour.h"
 
 namespace tapgames {
@@ -11,7 +11,7 @@ void WrongPick::on_step() {
 // A new release restarts the shake and says no again over the earlier one.
 void WrongPick::on_release() {
     shake_.start();
-    game().play(rooms::snd_no, 0);
+    game().play(kit::snd_no, 0);
 }
 
 }  // namespace tapgames

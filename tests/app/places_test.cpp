@@ -11,7 +11,7 @@
 
 namespace {
 
-using rooms::PinnedRun;
+using kit::PinnedRun;
 
 std::vector<rt::Sound> sounds_named(std::initializer_list<const char*> names) {
     std::vector<rt::Sound> out;
@@ -99,7 +99,7 @@ TEST(Places, TheSoundListHoldsTheTryAgainAndPraiseSoundsAtTheirPlaces) {
 TEST(Places, TheSoundsAtPlacesAreNamedOnceEachInTheOrderFirstListed) {
     const auto& sounds = rooms::sound_list();
     const auto at = [&](int p) { return sounds[static_cast<std::size_t>(p)].name; };
-    EXPECT_EQ(rooms::sounds_at({14, 1, 14, 3}), (std::vector<std::string>{at(14), at(1), at(3)}));
+    EXPECT_EQ(kit::sounds_at({14, 1, 14, 3}), (std::vector<std::string>{at(14), at(1), at(3)}));
 }
 
 TEST(Places, EveryPinnedObjectRunHoldsItsTypesOrIsKeptFree) {

@@ -69,7 +69,7 @@ protected:
         SCOPED_TRACE(sim.room());
         std::string cards;
         for (const auto& inst : rt::GameProbe::instances(sim.game())) {
-            if (dynamic_cast<const cards::TalkingCard*>(inst.get()) != nullptr) {
+            if (dynamic_cast<const kit::cards::TalkingCard*>(inst.get()) != nullptr) {
                 cards += inst->type().name + " ";
             }
         }

@@ -12,7 +12,7 @@ namespace {
 std::vector<double> offsets(int amplitude) {
     rt::Instance item;
     item.xstart = item.x = 100;
-    shell::Shake shake(amplitude);
+    kit::Shake shake(amplitude);
     shake.start();
     std::vector<double> out;
     for (int frame = 0; frame < 40 && shake.shaking(); ++frame) {
@@ -37,7 +37,7 @@ TEST(Shake, AmplitudeTenTakesTwentyOneFramesAndEndsAtItsStart) {
 
 TEST(Shake, ARestartBeginsAgainFromTheStart) {
     rt::Instance item;
-    shell::Shake shake(5);
+    kit::Shake shake(5);
     shake.start();
     for (int i = 0; i < 6; ++i) shake.step(item);
     shake.start();

@@ -184,8 +184,8 @@ TEST_F(DragCard, ACardCarriedOntoTheCloseButtonMissesAndTheButtonLeaves) {
 class TwoCardsHeld : public DragRoom {};
 
 TEST_F(TwoCardsHeld, OneReleaseFillsBothAndMakesOneTimer) {
-    open({rooms::at("obj_matching_top_01", 500, 228), rooms::at("obj_matching_top_02", 560, 228),
-          rooms::at("obj_matching_1", 420, 763), rooms::at("obj_matching_2", 740, 763)});
+    open({kit::at("obj_matching_top_01", 500, 228), kit::at("obj_matching_top_02", 560, 228),
+          kit::at("obj_matching_1", 420, 763), kit::at("obj_matching_2", 740, 763)});
     press_at(2, 530, 228);
     expect_at(first("obj_matching_top_01"), 530, 228, 1.3, -50);
     expect_at(first("obj_matching_top_02"), 530, 228, 1.3, -50);

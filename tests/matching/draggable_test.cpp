@@ -35,12 +35,12 @@ TEST_P(RestingOnItsTarget, IsMatchedByAReleaseAnywhere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pieces, RestingOnItsTarget,
-    testing::Values(Resting{"Card", rooms::at("obj_matching_top_07", 500, 400),
-                            rooms::at("obj_matching_7", 500, 700),
-                            rooms::at("obj_matching_8", 1400, 700), "obj_matching_dump_07"},
-                    Resting{"Shape", rooms::at("obj_color_heart", 520, 480),
-                            rooms::at("obj_shadow_heart", 500, 500),
-                            rooms::at("obj_shadow_star", 1400, 500), "obj_color_heart_dummy"}),
+    testing::Values(Resting{"Card", kit::at("obj_matching_top_07", 500, 400),
+                            kit::at("obj_matching_7", 500, 700),
+                            kit::at("obj_matching_8", 1400, 700), "obj_matching_dump_07"},
+                    Resting{"Shape", kit::at("obj_color_heart", 520, 480),
+                            kit::at("obj_shadow_heart", 500, 500),
+                            kit::at("obj_shadow_star", 1400, 500), "obj_color_heart_dummy"}),
     [](const testing::TestParamInfo<Resting>& info) { return std::string(info.param.name); });
 
 // The no-target-left test runs after every release, a miss too: a piece in a room without
@@ -70,9 +70,9 @@ TEST_P(WithNoTargetLeft, APieceBringsTheTimerAtAMiss) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pieces, WithNoTargetLeft,
-    testing::Values(Alone{"Card", rooms::at("obj_matching_top_07", 500, 400),
+    testing::Values(Alone{"Card", kit::at("obj_matching_top_07", 500, 400),
                           matching::matching_timer},
-                    Alone{"Shape", rooms::at("obj_color_heart", 520, 480), matching::shadow_timer}),
+                    Alone{"Shape", kit::at("obj_color_heart", 520, 480), matching::shadow_timer}),
     [](const testing::TestParamInfo<Alone>& info) { return std::string(info.param.name); });
 
 }  // namespace

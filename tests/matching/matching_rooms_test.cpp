@@ -86,7 +86,7 @@ TEST_F(MatchingRooms, NoRestingCardTouchesItsSlot) {
 }
 
 TEST_F(MatchingRooms, ARoomWithoutARowShowsOnlyTheCloseButtonAndThePanels) {
-    open({rooms::at("obj_matching_controll", 0, 0)});
+    open({kit::at("obj_matching_controll", 0, 0)});
     step_to(200);
     for (int n = 1; n <= 99; ++n) {
         EXPECT_EQ(count(matching::card_name(n)) + count(matching::slot_name(n)), 0) << n;

@@ -25,7 +25,7 @@ class SlotDestroyed : public DragRoom, public testing::WithParamInterface<SlotCa
 
 TEST_P(SlotDestroyed, LeavesOneFilledSlotWhichThudsThenSaysItsNumber) {
     const SlotCase c = GetParam();
-    open({rooms::at(matching::slot_name(c.n), 700, 600)});
+    open({kit::at(matching::slot_name(c.n), 700, 600)});
     step_to(3);
     sim->game().destroy(*first(matching::slot_name(c.n)));
     EXPECT_EQ(sim->all(c.filled).size(), 1u);
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, SlotDestroyed,
                                          SlotCase{99, "obj_matching_dump_99", "snd_numbers_99"}));
 
 TEST_F(Slots, AFilledSlotIgnoresTheFingerAndStays) {
-    open({rooms::at("obj_matching_dump_07", 700, 600)});
+    open({kit::at("obj_matching_dump_07", 700, 600)});
     tap_at(2, 3, 700, 600);
     press_at(10, 700, 600);
     move_at(11, 900, 300);

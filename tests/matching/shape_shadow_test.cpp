@@ -196,7 +196,7 @@ class ShadowBench : public ShapeShadows {};
 
 // The shapes' close button rests at the scales it is placed with and grows from them.
 TEST_F(ShadowBench, TheCloseButtonRestsAtThePlacedScales) {
-    rt::Placement close = rooms::at("obj_shapes_close", 1856, 64);
+    rt::Placement close = kit::at("obj_shapes_close", 1856, 64);
     close.xscale = 0.8;
     close.yscale = 0.9;
     open({close});
@@ -211,8 +211,8 @@ TEST_F(ShadowBench, TheCloseButtonRestsAtThePlacedScales) {
 }
 
 TEST_F(ShadowBench, AHitTakesEveryShadowOfItsShapeAndEachBringsItsNextPiece) {
-    open({rooms::at("obj_shadow_arrow", 300, 800), rooms::at("obj_shadow_arrow", 1600, 800),
-          rooms::at("obj_color_arrow", 960, 200)});
+    open({kit::at("obj_shadow_arrow", 300, 800), kit::at("obj_shadow_arrow", 1600, 800),
+          kit::at("obj_color_arrow", 960, 200)});
     drag(30, 960, 200, 300, 800, 33);
     EXPECT_EQ(count("obj_shadow_arrow"), 0);
     const auto placed = sim->all("obj_color_arrow_dummy");

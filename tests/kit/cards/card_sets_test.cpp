@@ -10,12 +10,12 @@
 
 namespace {
 
-using cards::CardMember;
-using cards::Preset;
+using kit::cards::CardMember;
+using kit::cards::Preset;
 using CardBench = harness::RoomTest;
 using harness::Voice;
 using V = std::vector<Voice>;
-namespace presets = cards::presets;
+namespace presets = kit::cards::presets;
 
 struct Row {
     std::string type;
@@ -242,7 +242,7 @@ TEST_P(CardSets, EveryMemberSaysItsOwnSoundAndHasItsPreset) {
         SCOPED_TRACE(row.type);
         rt::Instance* made = sim->game().create(row.type, 960, 540, 0);
         ASSERT_NE(made, nullptr);
-        const auto* card = dynamic_cast<const cards::TalkingCard*>(made);
+        const auto* card = dynamic_cast<const kit::cards::TalkingCard*>(made);
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(card->member().preset, c.preset);
         const std::int64_t created = now();
@@ -272,16 +272,19 @@ TEST(CardSetTypes, TheTablesHoldEveryCardOnce) {
     std::size_t expected = 0;
     for (const SetCase& c : set_cases()) expected += c.rows.size();
     std::size_t members = 0;
-    for (const auto* set : cards::all_card_sets()) members += set->size();
+    for (const auto* set : kit::cards::all_card_sets()) members += set->size();
     EXPECT_EQ(members, expected);
     EXPECT_EQ(cards::card_set_types().size(), expected);
 }
 
 // The colour cards, the colour quiz and find the colour show each colour by one thing of it.
 TEST(Things, EveryColourHasOneExampleThingOfThatColour) {
-    for (const things::Colour* colour : things::colours) {
-        const auto of_colour = [colour](const things::Thing* t) { return t->colour == colour; };
-        EXPECT_EQ(std::ranges::count_if(things::colour_examples, of_colour), 1) << colour->name;
+    for (const kit::things::Colour* colour : kit::things::colours) {
+        const auto of_colour = [colour](const kit::things::Thing* t) {
+            return t->colour == colour;
+        };
+        EXPECT_EQ(std::ranges::count_if(kit::things::colour_examples, of_colour), 1)
+            << colour->name;
     }
 }
 

@@ -67,7 +67,7 @@ TEST_F(AlphabetQuiz, TheRightCardSpinsCheersAndLeadsToTheNextRoom) {
 // A letter looks alike wherever it stands: each quiz card shows its letter as the letter's
 // phonics card does, capital and small letter in one weight and colour.
 TEST(AlphabetQuizCards, ShowTheirLetterAsItsPhonicsCardDoes) {
-    const auto& phonics = cards::phonics_letter_cards();
+    const auto& phonics = kit::cards::phonics_letter_cards();
     for (char c = 'a'; c <= 'z'; ++c) {
         const std::string name = std::string("spr_quiz_letter_") + c;
         const auto& list = rooms::picture_list();

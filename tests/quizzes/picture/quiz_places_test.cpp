@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
 // last question of its quiz.
 TEST(QuizPoolPlaces, NoPoolDrawsTheLastQuestionOrAnythingBesideItsRun) {
     std::set<std::string> in_runs;
-    for (const rooms::PinnedRun& run : rooms::object_runs()) {
+    for (const kit::PinnedRun& run : rooms::object_runs()) {
         in_runs.insert(run.names.begin(), run.names.end());
     }
     for (const int place : {193, 293, 393, 1446, 1498, 1925}) {

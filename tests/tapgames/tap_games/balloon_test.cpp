@@ -39,8 +39,8 @@ protected:
 TEST_F(Balloons, ThePromptAndTheCloseButtonComeAtOnce) {
     EXPECT_EQ(voices(), (std::vector<Voice>{{"snd_tap_the_balloons", 1, 0}}));
     const rt::Instance& close = sim->only("obj_Numbers_close");
-    EXPECT_EQ(close.x, rooms::close_x);
-    EXPECT_EQ(close.y, rooms::close_y);
+    EXPECT_EQ(close.x, kit::close_x);
+    EXPECT_EQ(close.y, kit::close_y);
 }
 
 TEST_F(Balloons, TheFirstBalloonComesAtFrameThirtyAndRisesSevenAFrame) {
@@ -128,8 +128,8 @@ TEST_F(Balloons, TheStripSpansTheWholeRoomFarAboveTheStartLine) {
 class TwoBalloons : public tap_games_test::TapGameRoom {
 protected:
     void SetUp() override {
-        open({rooms::at("obj_balloon_numbers_07", 960, 600),
-              rooms::at("obj_balloon_numbers_42", 960, 650)});
+        open({kit::at("obj_balloon_numbers_07", 960, 600),
+              kit::at("obj_balloon_numbers_42", 960, 650)});
     }
 };
 
@@ -166,7 +166,7 @@ TEST_F(TwoBalloons, QuickPopsCutNoSoundOff) {
 }
 
 TEST_F(Balloons, TheCloseButtonEndsTheSpawningAndReEntryStartsAfresh) {
-    tap(40, rooms::close_x, rooms::close_y);
+    tap(40, kit::close_x, kit::close_y);
     step_to(44);
     EXPECT_EQ(sim->room(), "rm_balloon_numbers");
     step_to(45);  // 4 frames after the release

@@ -58,8 +58,8 @@ TEST_P(EveryFindColourRoom, HoldsItsThingsAndItsCloseButton) {
         }
     }
     const rt::Instance& close = sim->only("obj_colors_close");
-    EXPECT_EQ(close.x, rooms::close_x);
-    EXPECT_EQ(close.y, rooms::close_y);
+    EXPECT_EQ(close.x, kit::close_x);
+    EXPECT_EQ(close.y, kit::close_y);
     for (rt::Instance* thing : targets(colour)) ASSERT_NE(thing->picture, nullptr);
 }
 

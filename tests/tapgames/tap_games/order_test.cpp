@@ -45,8 +45,8 @@ TEST_P(EveryOrderRoom, StartsWithItsCloseButtonPromptAndTenNumbersInReadingOrder
     enter("rmorder" + std::to_string(k));
     EXPECT_EQ(voices(), (std::vector<Voice>{{"snd_lets_tap_in_order", 1, 0}}));
     const rt::Instance& close = sim->only("obj_Numbers_close");
-    EXPECT_EQ(close.x, rooms::close_x);
-    EXPECT_EQ(close.y, rooms::close_y);
+    EXPECT_EQ(close.x, kit::close_x);
+    EXPECT_EQ(close.y, kit::close_y);
     std::vector<const rt::Instance*> numbers{&active(10 * k - 9)};
     for (int n = 10 * k - 8; n <= 10 * k; ++n) numbers.push_back(&tile(n));
     EXPECT_EQ(named("obj_order_main_").size(), 1u);
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Tiles, EveryTile,
 TEST_F(FirstRoom, LeavingByTheCloseButtonRunsNoDestructionHandler) {
     tap_through(1, 9, 1);
     tap(40, active(10));  // rising when the room ends
-    tap(45, rooms::close_x, rooms::close_y);
+    tap(45, kit::close_x, kit::close_y);
     step_to(50);
     ASSERT_EQ(sim->room(), "rm_sub1");
     EXPECT_TRUE(named("obj_order_").empty());
@@ -181,8 +181,8 @@ TEST_F(FirstRoom, TheLastRoomLeadsBackToTheFirst) {
 class Bench : public TapInOrder {};
 
 TEST_F(Bench, OneTapTurnsBothTilesOfTheNextNumberIntoActiveNumbers) {
-    open({rooms::at(active_number_type(1), 300, 500), rooms::at(waiting_tile_type(2), 700, 500),
-          rooms::at(waiting_tile_type(2), 1100, 800), rooms::at(waiting_tile_type(3), 1500, 500)});
+    open({kit::at(active_number_type(1), 300, 500), kit::at(waiting_tile_type(2), 700, 500),
+          kit::at(waiting_tile_type(2), 1100, 800), kit::at(waiting_tile_type(3), 1500, 500)});
     tap(1, active(1));
     const auto twos = sim->all(active_number_type(2));
     ASSERT_EQ(twos.size(), 2u);
@@ -197,8 +197,8 @@ class AfterADecade : public TapInOrder, public testing::WithParamInterface<int> 
 
 TEST_P(AfterADecade, NoTapEverActivatesTheNextTile) {
     const int decade = GetParam();
-    open({rooms::at(active_number_type(decade), 500, 500),
-          rooms::at(waiting_tile_type(decade + 1), 1200, 500)});
+    open({kit::at(active_number_type(decade), 500, 500),
+          kit::at(waiting_tile_type(decade + 1), 1200, 500)});
     tap(1, active(decade));
     tap(5, tile(decade + 1));
     step_to(40);
