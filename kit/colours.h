@@ -1,8 +1,9 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "kit/room_layout.h"
 
@@ -37,12 +38,16 @@ inline constexpr Colour grey{"grey", "snd_grey", "9E9E9E", dark_ink};
 inline constexpr std::array<const Colour*, 11> colours{
     &red, &blue, &yellow, &green, &orange, &pink, &purple, &brown, &black, &white, &grey};
 
-// The same colours in the order of their names, as the colour words are listed.
+// The same colours in the order of their names, as the colour words are listed. Sorted by
+// hand: the phones' standard library (libc++ before 15) has no constexpr sort.
 constexpr std::array<const Colour*, 11> colours_by_name() {
     std::array<const Colour*, 11> out = colours;
-    std::ranges::sort(out, [](const Colour* a, const Colour* b) {
-        return std::string_view(a->name) < std::string_view(b->name);
-    });
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        for (std::size_t j = i;
+             j > 0 && std::string_view(out[j]->name) < std::string_view(out[j - 1]->name); --j) {
+            std::swap(out[j], out[j - 1]);
+        }
+    }
     return out;
 }
 
