@@ -44,8 +44,9 @@ std::vector<const std::vector<CardMember>*> all_card_sets();
 // The member of `set` that shows `thing`; a logic error where the set has none.
 const CardMember& card_of(const std::vector<CardMember>& set, const things::Thing& thing);
 
-// The picture of a card type: its name with "spr_" in place of its prefix ("obj_apple"
-// shows "spr_apple", "snd_birds_sparrow" shows "spr_birds_sparrow").
+// The picture of a card type: its name with "spr_" in place of its prefix, the part up to
+// its first underscore ("obj_alph_a" shows "spr_alph_a"; a bird card, named as its sound,
+// "snd_birds_" and the bird shows "spr_birds_" and the bird).
 std::string card_picture(const std::string& type);
 
 // How the cards of a set look: the size of their pictures and the card that each member's
