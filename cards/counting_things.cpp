@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <stdexcept>
-#include <string_view>
 
 #include "kit/cards/card_sets.h"
 
@@ -12,36 +10,33 @@ namespace cards {
 
 namespace {
 
-// The card of each number, 1 to 20: a thing that is one thing in its picture (not a bunch
-// of cherries), so that every picture counts one.
-constexpr std::array<std::string_view, counted_up_to> cards_to_count{
-    "obj_wild_elephant", "obj_banana",
-    "obj_strawberry",    "obj_orange",
-    "obj_carrot",        "obj_tomato",
-    "obj_pear",          "obj_lemon",
-    "obj_mango",         "obj_apple",
-    "obj_pets_fish",     "obj_insects_lady_bug",
-    "obj_farm_duck",     "obj_insects_butterfly",
-    "obj_insects_bee",   "obj_pets_turtle",
-    "obj_farm_pig",      "obj_farm_rabbit",
-    "obj_seq_crab",      "obj_seq_octopus"};
+// The card of each number, 1 to 20, by its set and thing: a thing that is one thing in its
+// picture (not a bunch of cherries), so that every picture counts one.
+struct CardToCount {
+    const std::vector<kit::cards::CardMember>& (*set)();
+    const kit::things::Thing& thing;
+};
 
-const kit::cards::CardMember& card_named(std::string_view type) {
-    for (const std::vector<kit::cards::CardMember>* set : kit::cards::all_card_sets()) {
-        for (const kit::cards::CardMember& m : *set) {
-            if (m.name == type) return m;
-        }
-    }
-    throw std::logic_error("no card " + std::string(type) + " to count");
-}
+using namespace kit::cards;
+using namespace kit::things;
+constexpr std::array<CardToCount, counted_up_to> cards_to_count{{
+    {wild_animal_cards, elephant}, {fruit_cards, banana},       {fruit_cards, strawberry},
+    {fruit_cards, orange_fruit},   {vegetable_cards, carrot},   {vegetable_cards, tomato},
+    {fruit_cards, pear},           {vegetable_cards, lemon},    {fruit_cards, mango},
+    {fruit_cards, apple},          {pet_cards, fish},           {insect_cards, ladybug},
+    {farm_animal_cards, duck},     {insect_cards, butterfly},   {insect_cards, bee},
+    {pet_cards, turtle},           {farm_animal_cards, pig},    {farm_animal_cards, rabbit},
+    {sea_animal_cards, crab},      {sea_animal_cards, octopus},
+}};
 
 }  // namespace
 
 const std::vector<CountThing>& counting_things() {
     static const std::vector<CountThing> things = [] {
         std::vector<CountThing> out;
-        for (const std::string_view type : cards_to_count) {
-            const kit::cards::CardMember& card = card_named(type);
+        for (const CardToCount& to_count : cards_to_count) {
+            const kit::cards::CardMember& card =
+                kit::cards::card_of(to_count.set(), to_count.thing);
             out.push_back({"spr_count_" + card.picture.name.substr(4), card.art});
         }
         return out;

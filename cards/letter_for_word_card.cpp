@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "cards/card_names.h"
+#include "kit/cards/card_sets.h"
 #include "runtime/family.h"
 #include "runtime/world.h"
 
@@ -10,10 +11,6 @@ namespace cards {
 
 namespace {
 constexpr int priority = 1;
-
-std::string letter_sound(char letter) {
-    return std::string("snd_alpha_") + letter;
-}
 }  // namespace
 
 void LetterForWordCard::created() {
@@ -24,7 +21,7 @@ void LetterForWordCard::created() {
 void LetterForWordCard::on_countdown(int index) {
     switch (index) {
         case 0:
-            game().play(letter_sound(member_.letter), priority);
+            game().play(kit::cards::letter_sound(member_.letter), priority);
             set_countdown(1, step_delay);
             break;
         case 1:
@@ -61,8 +58,9 @@ std::vector<rt::ObjectType> letter_for_word_types() {
     for (const auto* set : {&phonics_word_cards(), &a_for_cards()}) {
         for (rt::ObjectType& type :
              rt::family_types<LetterForWordCard>(*set, [](const LetterForWordMember& m) {
-                 return rt::ObjectType{.picture = m.picture.name,
-                                       .sounds = {letter_sound(m.letter), snd_for, m.word_sound}};
+                 return rt::ObjectType{
+                     .picture = m.picture.name,
+                     .sounds = {kit::cards::letter_sound(m.letter), snd_for, m.word_sound}};
              })) {
             types.push_back(std::move(type));
         }

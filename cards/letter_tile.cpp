@@ -1,5 +1,6 @@
 #include "cards/card_names.h"
 #include "cards/grow_in_tile.h"
+#include "kit/cards/card_sets.h"
 #include "runtime/world.h"
 
 namespace cards {
@@ -8,7 +9,7 @@ const std::vector<LetterTileMember>& letter_tile_members() {
     static const std::vector<LetterTileMember> members = [] {
         std::vector<LetterTileMember> out;
         for (char letter = 'a'; letter <= 'z'; ++letter) {
-            out.push_back({letter_tile_type(letter), std::string("snd_alpha_") + letter,
+            out.push_back({letter_tile_type(letter), kit::cards::letter_sound(letter),
                            std::string("spr_num_spell_") + letter});
         }
         return out;

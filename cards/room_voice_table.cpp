@@ -1,5 +1,6 @@
 #include "cards/card_names.h"
 #include "cards/room_voice.h"
+#include "kit/cards/card_sets.h"
 
 namespace cards {
 
@@ -16,7 +17,7 @@ const std::vector<RoomVoiceMember>& room_voice_members() {
         };
         for (char letter = 'a'; letter <= 'z'; ++letter) {
             out.push_back({letter_tracing_announcer(letter), "", 15, 0, false, false, nullptr,
-                           std::string("snd_alpha_") + letter});
+                           kit::cards::letter_sound(letter)});
         }
         return out;
     }();

@@ -4,6 +4,7 @@
 #include "colouring/settings_reset.h"
 #include "colouring/tool_buttons.h"
 #include "kit/picture_object.h"
+#include "kit/shared_names.h"
 #include "runtime/family.h"
 
 namespace colouring {
@@ -16,7 +17,7 @@ std::vector<rt::ObjectType> ColouringParts::types() {
     const auto brush = std::make_shared<BrushSettings>();
     std::vector<rt::ObjectType> types{
         rt::sharing_type<Notepad>(notepad_type, brush, {.depth = -10, .creates = tools}),
-        rt::sharing_type<SettingsReset>("obj_settings", brush),
+        rt::sharing_type<SettingsReset>(kit::obj_settings, brush),
         rt::sharing_type<EraserButton>(eraser_type, brush, {.picture = eraser_picture}),
     };
     for (auto& t : rt::family_types<BrushButton>(

@@ -1,7 +1,7 @@
 #pragma once
 
-// The names of the shell's types and sounds that the activities place, create and play: the
-// shell defines what they do, every part refers to them by these names.
+// The names of the types and sounds that one part defines and others place, create and play:
+// mostly the shell's, which the activities use; every part refers to them by these names.
 namespace kit {
 
 // Every activity room starts by hiding the banner; a picture that only shows itself.
@@ -21,6 +21,10 @@ inline constexpr const char* obj_transport_close = "obj_transport_close";
 inline constexpr const char* obj_numbers_tracing_back = "obj_numbers_tracing_back";
 inline constexpr const char* obj_alphabet_tracing_back = "obj_alphabet_tracing_back";
 inline constexpr const char* obj_sub_menu_back_btn = "obj_sub_menu_back_btn";
+
+// The colouring's reset of its brush to the default, which the main menu places so that each
+// visit to the colouring starts with it.
+inline constexpr const char* obj_settings = "obj_settings";
 
 // The click of a button and the spoken no of a wrong answer.
 inline constexpr const char* snd_button = "snd_button";

@@ -41,7 +41,8 @@ inline constexpr Thing jackfruit{"snd_jack_fruit", "jackfruit", "draw:thing_jack
 inline constexpr Thing kiwi{"snd_kiwi", "kiwi", "emoji:1f95d"};
 inline constexpr Thing mango{"snd_mango", "mango", "emoji:1f96d"};
 inline constexpr Thing nectarine{"snd_nectarine", "nectarine", "draw:nectarine:C62828:FFB300"};
-inline constexpr Thing orange_fruit{"snd_orange", "orange", "emoji:1f34a", &orange};
+// The fruit and its colour are the same word, said by the one voice.
+inline constexpr Thing orange_fruit{orange.sound, "orange", "emoji:1f34a", &orange};
 inline constexpr Thing papaya{"snd_papaya", "papaya", "draw:papaya:FF8A3D:8BC34A"};
 inline constexpr Thing pear{"snd_pear", "pear", "emoji:1f350"};
 inline constexpr Thing pineapple{"snd_pineapple", "pineapple", "emoji:1f34d"};

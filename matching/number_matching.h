@@ -32,11 +32,10 @@ const MatchingRow* matching_row(std::string_view room);
 std::vector<int> card_numbers();
 
 // How each kind of type carries its number: the card and the filled slot in two digits,
-// the slot without a leading zero, the number voice in two digits.
+// the slot without a leading zero.
 std::string card_name(int n);
 std::string slot_name(int n);
 std::string filled_slot_name(int n);
-std::string number_voice(int n);
 
 // The number slot of a number, which leaves its filled slot when it goes.
 struct SlotMember {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "kit/cards/number_words.h"
 #include "kit/numbering.h"
 #include "kit/room_layout.h"
 #include "kit/things.h"
@@ -101,9 +102,6 @@ std::string slot_name(int n) {
 std::string filled_slot_name(int n) {
     return "obj_matching_dump_" + two_digits(n);
 }
-std::string number_voice(int n) {
-    return "snd_numbers_" + two_digits(n);
-}
 
 const std::vector<DragMember>& matching_cards() {
     static const std::vector<DragMember> members = one_each(card_numbers(), [](int n) {
@@ -125,7 +123,7 @@ const std::vector<SlotMember>& number_slots() {
 
 const std::vector<FilledSlotMember>& filled_slots() {
     static const std::vector<FilledSlotMember> members = one_each(one_to_99(), [](int n) {
-        return FilledSlotMember{filled_slot_name(n), number_voice(n),
+        return FilledSlotMember{filled_slot_name(n), kit::cards::number_sound(n),
                                 centred("spr_matching_dump_" + two_digits(n), slot_width,
                                         slot_height, filled_recipe(n))};
     });

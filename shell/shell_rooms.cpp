@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "kit/room_layout.h"
+#include "kit/shared_names.h"
 #include "shell/menu_table.h"
 #include "shell/parts.h"
 #include "shell/shell_names.h"
@@ -40,7 +41,7 @@ std::vector<rt::RoomDef> Parts::rooms() {
         rt::RoomDef room{.name = menu.room,
                          .placements = {backdrop, {.type = obj_menu}, {.type = load_banner}}};
         if (menu.room == rm_main) {
-            room.placements.push_back({.type = "obj_settings"});  // the default brush again
+            room.placements.push_back({.type = kit::obj_settings});  // the default brush again
             for (const auto& [type, x] : main_menu_buttons) {
                 room.placements.push_back({.type = type, .x = x, .y = top_row_y});
             }

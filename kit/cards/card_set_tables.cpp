@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 #include "kit/append.h"
 #include "kit/cards/card_sets.h"
@@ -29,6 +30,14 @@ std::vector<const std::vector<CardMember>*> all_card_sets() {
             &body_part_labels(),
             &season_pictures(),
             &season_names()};
+}
+
+const CardMember& card_of(const std::vector<CardMember>& set, const things::Thing& thing) {
+    const auto card = std::ranges::find(set, &thing, &CardMember::thing);
+    if (card == set.end()) {
+        throw std::logic_error(std::string("no card of ") + thing.words + " in its set");
+    }
+    return *card;
 }
 
 std::string card_picture(const std::string& type) {

@@ -41,8 +41,12 @@ const std::vector<CardMember>& season_names();
 // Every set above, in that order.
 std::vector<const std::vector<CardMember>*> all_card_sets();
 
-// The picture of a card type: its name with "spr_" in place of its prefix ("obj_apple"
-// shows "spr_apple", "snd_birds_sparrow" shows "spr_birds_sparrow").
+// The member of `set` that shows `thing`; a logic error where the set has none.
+const CardMember& card_of(const std::vector<CardMember>& set, const things::Thing& thing);
+
+// The picture of a card type: its name with "spr_" in place of its prefix, the part up to
+// its first underscore ("obj_alph_a" shows "spr_alph_a"; a bird card, named as its sound,
+// "snd_birds_" and the bird shows "spr_birds_" and the bird).
 std::string card_picture(const std::string& type);
 
 // How the cards of a set look: the size of their pictures and the card that each member's
@@ -132,5 +136,13 @@ struct PictureAndLabel {
 // The letter cards: the letter's name as the voice should say it ("ay" for a, not the
 // article) and its colour.
 const char* letter_name(char letter);
+
+// The letter voices, the stem followed by the small letter ("snd_alpha_a"), and the phonics
+// letter cards, named in the same way ("obj_phonics_a").
+inline constexpr const char* letter_sound_stem = "snd_alpha_";
+inline constexpr const char* phonics_card_stem = "obj_phonics_";
+inline std::string letter_sound(char letter) {
+    return letter_sound_stem + std::string(1, letter);
+}
 
 }  // namespace kit::cards

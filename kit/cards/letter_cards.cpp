@@ -22,7 +22,7 @@ std::vector<CardMember> letter_members(const std::string& prefix, const Preset& 
     std::vector<CardMember> out;
     for (char letter = 'a'; letter <= 'z'; ++letter) {
         const std::string name = prefix + letter;
-        const std::string sound = std::string("snd_alpha_") + letter;
+        const std::string sound = letter_sound(letter);
         const std::string art = sized_text(widest, shown(letter), letter_colour(letter - 'a'));
         for (CardMember& m : members({{name.c_str(), sound.c_str(), letter_name(letter), art}},
                                      preset, look, letter_frames)) {
@@ -61,7 +61,7 @@ const std::vector<CardMember>& small_letter_cards() {
 const std::vector<CardMember>& phonics_letter_cards() {
     static const CardLook look{460, 460};
     static const std::vector<CardMember> set =
-        letter_members("obj_phonics_", presets::tap_only_card, look, widest_letter_pair,
+        letter_members(phonics_card_stem, presets::tap_only_card, look, widest_letter_pair,
                        [](char letter) { return capital(letter) + letter; });
     return set;
 }

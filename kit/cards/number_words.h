@@ -9,10 +9,11 @@
 // voices with these too.
 namespace kit::cards {
 
-// The number voice: "snd_numbers_00" to "snd_numbers_99" with two digits, then
-// "snd_numbers_100".
+// The number voices: the stem followed by the number, "snd_numbers_00" to "snd_numbers_99"
+// with two digits, then "snd_numbers_100".
+inline constexpr const char* number_sound_stem = "snd_numbers_";
 inline std::string number_sound(int n) {
-    return "snd_numbers_" + two_digits(n);
+    return number_sound_stem + two_digits(n);
 }
 
 // The number as it is spoken and spelled: "seven", "twenty one", "forty", "one hundred".

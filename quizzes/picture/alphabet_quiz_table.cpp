@@ -39,7 +39,7 @@ const Quiz& alphabet_quiz() {
             q.items.push_back(
                 {"obj_quiz_alpha_touch_" + letter,
                  "obj_quiz_alpha_main_" + (c == 'a' ? std::string("A") : letter), slot_of(c),
-                 "obj_quiz_alpha_dump_" + letter, "snd_alpha_" + letter,
+                 "obj_quiz_alpha_dump_" + letter, kit::cards::letter_sound(c),
                  "spr_quiz_letter_" + letter,
                  kit::cards::phonics_letter_cards()[static_cast<std::size_t>(c - 'a')].art});
         }

@@ -6,9 +6,9 @@ namespace quizzes {
 
 namespace {
 
-// One row of the item table: the question object, the right card (whose name with "dump_"
-// after "obj_quiz_" is the wrong card's), and the thing both cards show and the voice says,
-// so that a fruit looks the same in the quiz as on its learn card.
+// One row of the item table: the question object, the right card (whose name with the
+// wrong card stem in place of the card stem is the wrong card's), and the thing both cards show and
+// the voice says, so that a fruit looks the same in the quiz as on its learn card.
 struct Row {
     const char* question;
     const char* right_card;

@@ -76,7 +76,7 @@ std::vector<std::string> question_pool(const Quiz& quiz);
 // six answers.
 struct QuizColour {
     std::string name;  // "black"
-    std::string word;  // "snd_black"
+    std::string word;  // the colour's sound
     std::string prompt;
     std::array<std::string, 6> answers;
 };

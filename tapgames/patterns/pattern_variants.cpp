@@ -1,5 +1,7 @@
 #include <charconv>
 
+#include "kit/cards/card_sets.h"
+#include "kit/cards/number_words.h"
 #include "kit/numbering.h"
 #include "kit/room_layout.h"
 #include "kit/shared_names.h"
@@ -37,7 +39,7 @@ const std::vector<PatternVariant>& pattern_variants() {
          .lettered = false,
          .card_prefix = "obj_seq_",
          .button_prefix = "obj_seq_btn_",
-         .voice_prefix = "snd_numbers_"},
+         .voice_prefix = kit::cards::number_sound_stem},
         {.room_prefix = "rmalphasequence",
          .rows = alphabet_pattern_rows,
          .controller = "obj_alpha_seq_ctrl",
@@ -51,9 +53,9 @@ const std::vector<PatternVariant>& pattern_variants() {
          .first_item = 'a',
          .last_item = 'z',
          .lettered = true,
-         .card_prefix = "obj_phonics_",
+         .card_prefix = kit::cards::phonics_card_stem,
          .button_prefix = "obj_seq_balloon_",
-         .voice_prefix = "snd_alpha_"},
+         .voice_prefix = kit::cards::letter_sound_stem},
     };
     return variants;
 }
