@@ -33,7 +33,8 @@ std::vector<const std::vector<CardMember>*> all_card_sets() {
 }
 
 const CardMember& card_of(const std::vector<CardMember>& set, const things::Thing& thing) {
-    const auto card = std::ranges::find(set, &thing, &CardMember::thing);
+    const auto card = std::find_if(set.begin(), set.end(),
+                                   [&](const CardMember& m) { return m.thing == &thing; });
     if (card == set.end()) {
         throw std::logic_error(std::string("no card of ") + thing.words + " in its set");
     }
