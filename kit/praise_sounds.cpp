@@ -14,7 +14,7 @@ struct SoundRun {
 // The try-again sounds stand at place 1 and 14 to 17, the praise sounds at 3 to 13; each
 // sound's frames are the longest its recording may last. Short and warm: a praise is said as
 // the right card spins and is over before the next question's prompt, 70 frames on. A
-// try-again of two sentences says each by itself, a breath apart.
+// sound of two exclamations says each by itself, a breath apart.
 const std::vector<SoundRun>& runs() {
     static const std::vector<SoundRun> table{
         {1, "the first try-again sound", {{"snd_try_again", 90, "say:Try again!"}}},
@@ -31,10 +31,9 @@ const std::vector<SoundRun>& runs() {
              {"snd_hooray", 60, "say:Hooray!"},
              {"snd_brilliant", 60, "say:Brilliant!"},
              {"snd_fantastic", 60, "say:Fantastic!"},
-             // In one breath: said by itself, "Yay!" takes 0.44 s and "Well done!" 0.55 s, so
-             // the two a breath apart would outlast the 60 frames of a praise (cooked, 79
-             // frames; even at 1.45 times the voice's pace, 62).
-             {"snd_yay_well_done", 60, "say:Yay, well done!"},
+             // Two exclamations a breath apart fit the 60 frames of a praise when said a
+             // little quicker, as a cheer is.
+             {"snd_yay_well_done", 60, "say@1.3:Yay! Well done!"},
          }},
         {14,
          "the other try-again sounds",

@@ -87,9 +87,12 @@ TEST(Places, TheSoundListHoldsTheTryAgainAndPraiseSoundsAtTheirPlaces) {
     for (const auto& [place, words] : try_again) {
         EXPECT_EQ(at(place).recipe, std::string("say:") + words) << place;
     }
-    // Short cheers, over before the next question's prompt.
+    // Short cheers, over before the next question's prompt, said by the voice at its own pace
+    // or a quicker one.
     for (int p = 3; p <= 13; ++p) {
-        EXPECT_TRUE(at(p).name != "" && at(p).recipe.starts_with("say:")) << p;
+        const std::string& recipe = at(p).recipe;
+        EXPECT_TRUE(at(p).name != "" && (recipe.starts_with("say:") || recipe.starts_with("say@")))
+            << p;
         EXPECT_LE(at(p).frames, 60) << p;
     }
     EXPECT_EQ(at(3).recipe, "say:Well done!");

@@ -128,6 +128,12 @@ float fade_gain(std::size_t i, std::size_t length) {
                                                    static_cast<double>(length)));
 }
 
+// How many samples from `from` on stay no louder than `faint`.
+template <typename Samples>
+long faint_samples(Samples from, Samples end, double faint) {
+    return std::find_if(from, end, [faint](float s) { return std::abs(s) > faint; }) - from;
+}
+
 }  // namespace
 
 double decibels_to_gain(double db) {
@@ -219,13 +225,21 @@ Audio shape_recording(const std::vector<Audio>& phrases) {
                              said.back().samples.end());
     }
     const double gain = loudness_gain(words);
-    const auto breath = static_cast<std::size_t>(std::lround(breath_seconds * rt::sound_rate));
+    // The breath is the pause heard: the faint ends of the phrases either side of it count
+    // towards it, so the quiet added is what they leave.
+    const double faint = peak_of(words) * gain * decibels_to_gain(-breath_below_peak_db);
+    const auto breath = static_cast<long>(std::lround(breath_seconds * rt::sound_rate));
     Audio out{rt::sound_rate, {}};
     for (Audio& phrase : said) {
         if (phrase.samples.empty()) continue;
-        if (!out.samples.empty()) out.samples.resize(out.samples.size() + breath, 0.0f);
         scale(phrase, gain);
         fade_edges(phrase);
+        if (!out.samples.empty()) {
+            const long quiet = faint_samples(out.samples.rbegin(), out.samples.rend(), faint) +
+                               faint_samples(phrase.samples.begin(), phrase.samples.end(), faint);
+            out.samples.resize(
+                out.samples.size() + static_cast<std::size_t>(std::max(0L, breath - quiet)), 0.0f);
+        }
         out.samples.insert(out.samples.end(), phrase.samples.begin(), phrase.samples.end());
     }
     return out;

@@ -12,8 +12,10 @@ namespace cook {
 inline constexpr double peak_cap_db = -1.0;
 // The loudness aimed at (RMS, dBFS) before the peak cap has its say.
 inline constexpr double target_rms_db = -18.0;
-// The pause, a breath long, between the phrases of a voice said one by one.
+// The pause, a breath long, between the phrases of a voice said one by one: this long
+// below the sound's peak by more than breath_below_peak_db.
 inline constexpr double breath_seconds = 0.2;
+inline constexpr double breath_below_peak_db = 30.0;
 // A fade at an end of a sound: long enough that a cut never clicks, too short to be heard.
 inline constexpr double fade_seconds = 0.005;
 
@@ -50,7 +52,8 @@ void fade_out(Audio& audio, double seconds);
 void fade_edges(Audio& audio);
 
 // The recordings of a voice's phrases made one sound: each to the cooked rate, trimmed and
-// faded, brought to one loudness together and joined with a breath between each two.
+// faded, brought to one loudness together and joined with a breath between each two (the
+// faint ends of the phrases are part of it).
 Audio shape_recording(const std::vector<Audio>& phrases);
 
 }  // namespace cook

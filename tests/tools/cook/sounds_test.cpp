@@ -242,18 +242,21 @@ TEST(SoundRecipePhrases, EachSentenceThatASpaceFollowsIsAPhrase) {
     }
 }
 
-// The try-again sounds of two exclamations say each by itself: a breath of quiet parts
-// them, and the whole still ends within its frames.
+// The sounds of two exclamations say each by itself: a breath of quiet parts them, about
+// 200 ms heard (the faint ends of the phrases count towards it), and the whole still ends
+// within its frames.
 TEST(CookedPhrases, TwoExclamationsAreABreathApart) {
     const cook_test::TempDir dir("phrases");
     const std::vector<rt::Sound> sounds{app_sound("snd_oops_try_again"),
-                                        app_sound("snd_almost_try_again")};
+                                        app_sound("snd_almost_try_again"),
+                                        app_sound("snd_yay_well_done")};
     const cook::Tally tally = cook::cook_sounds(sounds, dir.path());
     ASSERT_EQ(tally.failures, std::vector<std::string>{});
     for (const rt::Sound& sound : sounds) {
         SCOPED_TRACE(sound.name);
         const cook::Audio audio = cook::read_wav(dir.path() / (sound.name + ".wav"));
         EXPECT_GE(longest_pause(audio, 30), 0.150);
+        EXPECT_LE(longest_pause(audio, 30), 0.250);
         EXPECT_LE(audio.seconds() * 60, sound.frames);
     }
 }
