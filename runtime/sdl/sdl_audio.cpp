@@ -2,6 +2,7 @@
 
 #include "runtime/mixer.h"
 #include "runtime/sdl/asset_files.h"
+#include "runtime/sdl/mixer_library.h"
 
 namespace rt {
 
@@ -16,17 +17,23 @@ SdlAudio::SdlAudio(std::filesystem::path asset_dir, const Manifest* manifest, Sy
 }
 
 SdlAudio::Device SdlAudio::open_device() {
+    Device d;
+    d.mix = load_mixer_library();
+    if (!d.mix.problem.empty()) {
+        d.silence_reason = d.mix.problem;
+        return d;
+    }
     // The recordings' own format, however the device plays: SDL converts as it mixes, and a
     // recording kept for the run takes no more than its file (at 48 kHz stereo it would take
     // 4.4 times as much).
-    if (Mix_OpenAudioDevice(sound_rate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
-        return {std::string("cannot open the audio device: ") + Mix_GetError()};
+    if (d.mix.open_audio_device(sound_rate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
+        d.silence_reason = std::string("cannot open the audio device: ") + SDL_GetError();
+        return d;
     }
-    Mix_AllocateChannels(Mixer::voice_count);
-    Device d;
+    d.mix.allocate_channels(Mixer::voice_count);
     Uint16 format = 0;
     int channels = 1;
-    Mix_QuerySpec(&d.rate, &format, &channels);
+    d.mix.query_spec(&d.rate, &format, &channels);
     d.bytes_per_frame = static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8 * channels;
     return d;
 }
@@ -45,10 +52,10 @@ SdlAudio::~SdlAudio() {
     if (!started_) {
         return;
     }
-    if (device().silence_reason.empty()) {
-        Mix_HaltChannel(-1);
+    if (const Device& d = device(); d.silence_reason.empty()) {
+        d.mix.halt_channel(-1);
         chunks_.clear();
-        Mix_CloseAudio();
+        d.mix.close_audio();
     }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -61,34 +68,36 @@ Mix_Chunk* SdlAudio::chunk_of(const Sound& sound) const {
     const std::filesystem::path file = sound_file(asset_dir_, sound);
     const CookedBytes read = read_cooked(file, cooked_file(manifest_, sound_path(sound)));
     std::string problem = read.problem;
+    const MixerLibrary& mix = device().mix;
     Mix_Chunk* chunk = nullptr;
     if (problem.empty()) {
-        chunk = Mix_LoadWAV_RW(
+        chunk = mix.load_wav(
             SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1);
         if (chunk == nullptr) {
-            problem = std::string("cannot be decoded: ") + Mix_GetError();
+            problem = std::string("cannot be decoded: ") + SDL_GetError();
         }
     }
     if (!problem.empty()) {
         log_.debug("error: sound " + sound.name + ": " + file.string() + " " + problem +
                    "; it stays silent");
     }
-    chunks_[&sound].reset(chunk);
+    chunks_[&sound] = std::unique_ptr<Mix_Chunk, FreeChunk>(chunk, FreeChunk{mix.free_chunk});
     return chunk;
 }
 
 void SdlAudio::start(int voice, const Sound& sound) {
-    if (!device().silence_reason.empty()) {
+    const Device& d = device();
+    if (!d.silence_reason.empty()) {
         return;
     }
     if (Mix_Chunk* chunk = chunk_of(sound)) {
-        Mix_PlayChannel(voice, chunk, 0);
+        d.mix.play_channel_timed(voice, chunk, 0, -1);
     }
 }
 
 void SdlAudio::halt(int voice) {
-    if (device().silence_reason.empty()) {
-        Mix_HaltChannel(voice);
+    if (const Device& d = device(); d.silence_reason.empty()) {
+        d.mix.halt_channel(voice);
     }
 }
 

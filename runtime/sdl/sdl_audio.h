@@ -12,14 +12,16 @@
 
 #include "runtime/asset_manifest.h"
 #include "runtime/platform.h"
+#include "runtime/sdl/mixer_library.h"
 
 namespace rt {
 
-// AudioOut on SDL2_mixer: mono at the cooked sounds' rate, one mixer channel for each of the
-// runtime's voices. A recording is read from its cooked file when first played, decoded, and kept
-// for the run: all 321 together are 9.2 MB, less than a third of one room's pictures. One that is
-// damaged or will not decode is named once in the log and stays silent. Without an audio
-// device the app runs silent, each sound lasting the frames the sound list gives it.
+// AudioOut on SDL2_mixer, loaded as the device opens: mono at the cooked sounds' rate, one
+// mixer channel for each of the runtime's voices. A recording is read from its cooked file
+// when first played, decoded, and kept for the run: all 321 together are 9.2 MB, less than a
+// third of one room's pictures. One that is damaged or will not decode is named once in the
+// log and stays silent. Without an audio device, or without SDL2_mixer, the app runs silent,
+// each sound lasting the frames the sound list gives it.
 class SdlAudio final : public AudioOut {
 public:
     // Opening the device can take a tenth of a second; it is opened aside, while the
@@ -39,9 +41,11 @@ private:
         std::string silence_reason;  // "" when the device is open
         int rate = sound_rate;
         int bytes_per_frame = 2;  // sample size × channels
+        MixerLibrary mix;
     };
     struct FreeChunk {
-        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+        decltype(&Mix_FreeChunk) free;
+        void operator()(Mix_Chunk* chunk) const { free(chunk); }
     };
     static Device open_device();
     const Device& device() const;

@@ -15,21 +15,13 @@
 #include <thread>
 
 #include "runtime/sdl/asset_files.h"
+#include "tests/sdl/kept_log.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Keeps the log's lines.
-class Log final : public rt::System {
-public:
-    void open_url(const std::string&) override {}
-    void share(const std::string&) override {}
-    void end_app() override {}
-    void debug(const std::string& line) override { lines.push_back(line); }
-    bool is_android() const override { return false; }
-    std::vector<std::string> lines;
-};
+using sdl_test::KeptLog;
 
 const rt::Picture one{"pic_one", 40, 30, 0, 0, 1, ""};
 const rt::Picture three{"pic_three", 50, 20, 0, 0, 3, ""};
@@ -74,7 +66,7 @@ protected:
     const fs::path dir =
         fs::path(testing::TempDir()) / ("picture_store_" + std::to_string(::getpid()));
     rt::Manifest manifest;
-    Log log;
+    KeptLog log;
     const rt::SdlOwned<SDL_Surface> screen{
         SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888)};
     const rt::SdlOwned<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(screen.get())};
