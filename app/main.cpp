@@ -3,6 +3,7 @@
 #include <exception>
 #include <future>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -18,15 +19,15 @@ int run() {
     const auto launched = std::chrono::steady_clock::now();
     const std::filesystem::path assets = rt::asset_dir();
     rt::DesktopSystem log;
-    rt::Catalogue catalogue;
-    std::future<std::vector<rt::Picture>> first_pictures;
-    // The catalogue is made and the cooked files looked at aside, the first room's pictures
-    // found meanwhile, while SDL's video starts here; no window opens before the files pass.
+    std::future<std::unique_ptr<const rt::GameTables>> tables;
+    // The catalogue is made and the cooked files looked at aside, the game's tables worked out
+    // meanwhile, while SDL's video starts here; no window opens before the files pass.
     std::future<std::optional<rt::Manifest>> checked = std::async(std::launch::async, [&] {
-        catalogue = rooms::app_catalogue();
-        first_pictures = std::async(std::launch::async,
-                                    [&catalogue] { return rt::first_room_pictures(catalogue); });
-        return rt::asset_files_ready(catalogue, assets, log);
+        const auto catalogue = std::make_shared<const rt::Catalogue>(rooms::app_catalogue());
+        tables = std::async(std::launch::async, [catalogue] {
+            return std::make_unique<const rt::GameTables>(catalogue);
+        });
+        return rt::asset_files_ready(*catalogue, assets, log);
     });
     std::optional<rt::SdlVideo> video;
     try {
@@ -38,12 +39,13 @@ int run() {
     if (!manifest) {
         return 1;
     }
+    std::unique_ptr<const rt::GameTables> made = tables.get();
     rt::SdlPlatform platform({.assets = assets,
                               .manifest = std::move(manifest),
-                              .first_pictures = first_pictures.get()});
+                              .first_pictures = rt::first_room_pictures(*made)});
     const auto seed = static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    rt::Game game(std::move(catalogue), platform, seed);
+    rt::Game game(std::move(made), platform, seed);
     game.start();
     game.step_frame(platform.pump_events());
     const std::chrono::duration<double, std::milli> took =

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -105,19 +106,20 @@ int main() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
     }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    rt::Catalogue catalogue = rooms::app_catalogue();
-    const std::vector<Heavy> rooms = heaviest_rooms(catalogue);
+    const auto catalogue = std::make_shared<const rt::Catalogue>(rooms::app_catalogue());
+    const std::vector<Heavy> rooms = heaviest_rooms(*catalogue);
     rt::DesktopSystem log;
-    std::optional<rt::Manifest> manifest = rt::asset_files_ready(catalogue, rt::asset_dir(), log);
+    std::optional<rt::Manifest> manifest = rt::asset_files_ready(*catalogue, rt::asset_dir(), log);
     if (!manifest) {
         return 1;
     }
+    auto tables = std::make_unique<const rt::GameTables>(catalogue);
     rt::SdlPlatform platform({.assets = rt::asset_dir(),
                               .manifest = std::move(manifest),
                               .width = 1920,
                               .height = 1080,
-                              .first_pictures = rt::first_room_pictures(catalogue)});
-    rt::Game game(std::move(catalogue), platform, 1);
+                              .first_pictures = rt::first_room_pictures(*tables)});
+    rt::Game game(std::move(tables), platform, 1);
     game.start();
     std::printf(
         "room changes from rm_title, %d times each, drawn with SDL's %s renderer on its %s "

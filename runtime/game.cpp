@@ -1,55 +1,27 @@
 #include "runtime/game.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "runtime/name_index.h"
 
 namespace rt {
 
 Game::Game(Catalogue catalogue, Platform& platform, std::uint64_t seed, Trace* trace)
-    : catalogue_(std::move(catalogue)),
-      room_pictures_(catalogue_),
+    : Game(std::make_unique<const GameTables>(
+               std::make_shared<const Catalogue>(std::move(catalogue))),
+           platform, seed, trace) {}
+
+Game::Game(std::unique_ptr<const GameTables> tables, Platform& platform, std::uint64_t seed,
+           Trace* trace)
+    : tables_(std::move(tables)),
+      catalogue_(tables_->catalogue),
       creations_(catalogue_),
       platform_(platform),
       trace_(trace),
       ads_(platform.ads(), [this](const std::string& op) { record("ad", op); }),
       mixer_(platform.audio()),
-      random_(seed) {
-    if (const auto problems = check_catalogue(catalogue_, room_pictures_); !problems.empty()) {
-        std::string text = "the app is incomplete:";
-        for (const auto& p : problems) {
-            text += "\n  " + p;
-        }
-        throw std::runtime_error(text);
-    }
-    index_names(catalogue_.objects, type_ids_);
-    index_names(catalogue_.sounds, sound_ids_);
-    index_names(catalogue_.pictures, picture_ids_);
-    index_names(catalogue_.rooms, room_ids_);
-
-    const std::size_t n = catalogue_.objects.size();
-    type_pictures_.resize(n, nullptr);
-    collision_types_.resize(n);
-    descendants_.resize(n);
-    live_count_.resize(n, 0);
-    for (std::size_t t = 0; t < n; ++t) {
-        const ObjectType& type = catalogue_.objects[t];
-        if (!type.picture.empty()) {
-            type_pictures_[t] = picture(type.picture);
-        }
-        for (const auto& other : type.collides_with) {
-            collision_types_[t].push_back(type_id(other));
-        }
-        // Every ancestor of t (a cycle in the parent names stops at the list's length).
-        TypeId at = static_cast<TypeId>(t);
-        for (std::size_t depth = 0; at >= 0 && depth <= n; ++depth) {
-            descendants_[static_cast<std::size_t>(at)].push_back(static_cast<TypeId>(t));
-            const std::string& parent = catalogue_.objects[static_cast<std::size_t>(at)].parent;
-            at = parent.empty() ? -1 : type_id(parent);
-        }
-    }
-}
+      random_(seed),
+      live_count_(catalogue_.objects.size(), 0) {}
 
 Game::~Game() = default;
 
@@ -133,7 +105,7 @@ void Game::run_motion_and_collisions() {
     }
     for (std::size_t i = 0; i < instances_.size(); ++i) {
         for (const TypeId target :
-             collision_types_[static_cast<std::size_t>(instances_[i]->type_id_)]) {
+             tables_->collision_types[static_cast<std::size_t>(instances_[i]->type_id_)]) {
             for (std::size_t j = 0; j < instances_.size() && instances_[i]->alive_; ++j) {
                 Instance& other = *instances_[j];
                 if (i != j && other.alive_ && is_a(other.type_id_, target) &&
@@ -190,7 +162,7 @@ void Game::compact() {
 // Rooms -----------------------------------------------------------------------------------
 
 int Game::room_index_of(std::string_view name) const {
-    return lookup(room_ids_, name);
+    return lookup(tables_->room_ids, name);
 }
 
 void Game::goto_room(std::string_view name) {

@@ -11,13 +11,12 @@
 
 #include "runtime/catalogue.h"
 #include "runtime/creation_check.h"
+#include "runtime/game_tables.h"
 #include "runtime/geometry.h"
 #include "runtime/instance.h"
 #include "runtime/mixer.h"
-#include "runtime/name_index.h"
 #include "runtime/platform.h"
 #include "runtime/random.h"
-#include "runtime/room_pictures.h"
 #include "runtime/trace.h"
 #include "runtime/traced_ads.h"
 #include "runtime/world.h"
@@ -31,6 +30,9 @@ public:
     static constexpr int frames_per_second = 60;
 
     Game(Catalogue catalogue, Platform& platform, std::uint64_t seed, Trace* trace = nullptr);
+    // With the tables made beforehand (and aside) from the catalogue.
+    Game(std::unique_ptr<const GameTables> tables, Platform& platform, std::uint64_t seed,
+         Trace* trace = nullptr);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -136,22 +138,15 @@ private:
         handling_ = outer;
     }
 
-    Catalogue catalogue_;
-    RoomPictures room_pictures_;
+    std::unique_ptr<const GameTables> tables_;
+    const Catalogue& catalogue_;  // the tables'
     CreationCheck creations_;
     Platform& platform_;
     Trace* trace_;
     TracedAds ads_;
     Mixer mixer_;
     Random random_;
-    NameIndex type_ids_;
-    NameIndex sound_ids_;
-    NameIndex picture_ids_;
-    NameIndex room_ids_;
-    std::vector<const Picture*> type_pictures_;
-    std::vector<std::vector<TypeId>> collision_types_;
-    std::vector<std::vector<TypeId>> descendants_;  // each type with its children, all depths
-    std::vector<int> live_count_;
+    std::vector<int> live_count_;  // by type
     // By place in the picture list: whether the room can draw it, and whether a drawing of
     // it that the room could not was reported in this room.
     std::vector<char> held_;

@@ -8,14 +8,14 @@
 namespace rt {
 
 TypeId Game::type_id(std::string_view name) const {
-    return lookup(type_ids_, name);
+    return lookup(tables_->type_ids, name);
 }
 
 bool Game::is_a(TypeId type, TypeId base) const {
     if (type == base) {
         return true;
     }
-    const auto& family = descendants_[static_cast<std::size_t>(base)];
+    const auto& family = tables_->descendants[static_cast<std::size_t>(base)];
     return std::find(family.begin(), family.end(), type) != family.end();
 }
 
@@ -34,7 +34,7 @@ Instance* Game::spawn(TypeId type, double x, double y, double depth, const Place
     inst->x = inst->xstart = x;
     inst->y = inst->ystart = y;
     inst->depth = depth;
-    inst->picture = type_pictures_[static_cast<std::size_t>(type)];
+    inst->picture = tables_->type_pictures[static_cast<std::size_t>(type)];
     if (placement != nullptr) {
         inst->xscale = placement->xscale;
         inst->yscale = placement->yscale;
@@ -109,7 +109,7 @@ int Game::count(TypeId type, Match match) const {
         return live_count_[static_cast<std::size_t>(type)];
     }
     int total = 0;
-    for (const TypeId t : descendants_[static_cast<std::size_t>(type)]) {
+    for (const TypeId t : tables_->descendants[static_cast<std::size_t>(type)]) {
         total += live_count_[static_cast<std::size_t>(t)];
     }
     return total;

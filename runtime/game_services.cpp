@@ -8,7 +8,7 @@
 namespace rt {
 
 const Sound* Game::sound(std::string_view name) const {
-    const int index = lookup(sound_ids_, name);
+    const int index = lookup(tables_->sound_ids, name);
     return index < 0 ? nullptr : &catalogue_.sounds[static_cast<std::size_t>(index)];
 }
 
@@ -72,17 +72,17 @@ void Game::debug(const std::string& line) {
 // Drawing ---------------------------------------------------------------------------------
 
 const Picture* Game::picture(std::string_view name) const {
-    const int index = lookup(picture_ids_, name);
+    const int index = lookup(tables_->picture_ids, name);
     return index < 0 ? nullptr : &catalogue_.pictures[static_cast<std::size_t>(index)];
 }
 
 // What the room can draw, and what the long-lived instances that it keeps can draw in it
 // (their pictures of the moment included), told to the renderer before the room starts.
 void Game::hold_room_pictures() {
-    std::vector<int> shown = room_pictures_.of_room(room_);
+    std::vector<int> shown = tables_->room_pictures.of_room(room_);
     for (const auto& inst : instances_) {
         if (inst->alive_ && inst->persistent_) {
-            const std::vector<int> kept = room_pictures_.of_type(inst->type_id_, room_);
+            const std::vector<int> kept = tables_->room_pictures.of_type(inst->type_id_, room_);
             shown.insert(shown.end(), kept.begin(), kept.end());
             if (inst->picture != nullptr) {
                 shown.push_back(picture_place(*inst->picture));
@@ -97,7 +97,7 @@ void Game::hold_room_pictures() {
 // An instance made by hand between frames (by a test or a tool, not by the app's handlers)
 // brings what it can draw into the room's pictures.
 void Game::hold_made_by_hand(const Instance& inst) {
-    std::vector<int> more = room_pictures_.of_type(inst.type_id_, room_);
+    std::vector<int> more = tables_->room_pictures.of_type(inst.type_id_, room_);
     if (inst.picture != nullptr) {
         more.push_back(picture_place(*inst.picture));
     }
@@ -123,7 +123,7 @@ void Game::hold(const std::vector<int>& places) {
             pictures.push_back(&catalogue_.pictures[place]);
         }
     };
-    for (const int place : room_pictures_.placed_in(room_)) {
+    for (const int place : tables_->room_pictures.placed_in(room_)) {
         add(static_cast<std::size_t>(place));
     }
     for (std::size_t place = 0; place < held_.size(); ++place) {

@@ -353,12 +353,11 @@ AssetCheck check_asset_files(const Catalogue& catalogue, const fs::path& dir) {
     return check;
 }
 
-std::vector<Picture> first_room_pictures(const Catalogue& catalogue) {
+std::vector<Picture> first_room_pictures(const GameTables& tables) {
     std::vector<Picture> first;
-    if (!catalogue.rooms.empty()) {
-        const RoomPictures shown(catalogue);
-        for (const int place : shown.of_room(0)) {
-            first.push_back(catalogue.pictures[static_cast<std::size_t>(place)]);
+    if (!tables.catalogue.rooms.empty()) {
+        for (const int place : tables.room_pictures.of_room(0)) {
+            first.push_back(tables.catalogue.pictures[static_cast<std::size_t>(place)]);
         }
     }
     return first;

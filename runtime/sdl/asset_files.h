@@ -7,6 +7,7 @@
 
 #include "runtime/asset_manifest.h"
 #include "runtime/catalogue.h"
+#include "runtime/game_tables.h"
 #include "runtime/platform.h"
 
 namespace rt {
@@ -40,7 +41,7 @@ struct AssetCheck {
 AssetCheck check_asset_files(const Catalogue& catalogue, const std::filesystem::path& dir);
 
 // The pictures that the first room can draw, to be decoded while the window opens.
-std::vector<Picture> first_room_pictures(const Catalogue& catalogue);
+std::vector<Picture> first_room_pictures(const GameTables& tables);
 
 // Runs the check and writes each problem as an error line to the log; the manifest when
 // no problem was found, else none.

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string_view>
 
 #include "app/app_catalogue.h"
@@ -71,26 +72,27 @@ void feed(rt::Game& game, rt::SdlPlatform& platform, const script::Action& a, do
 }
 
 int run(const Request& r) {
-    rt::Catalogue catalogue = rooms::app_catalogue();
+    const auto catalogue = std::make_shared<const rt::Catalogue>(rooms::app_catalogue());
     rt::DesktopSystem log;
     const std::filesystem::path assets = rt::asset_dir();
-    std::optional<rt::Manifest> manifest = rt::asset_files_ready(catalogue, assets, log);
+    std::optional<rt::Manifest> manifest = rt::asset_files_ready(*catalogue, assets, log);
     if (!manifest) {
         return 1;
     }
-    if (std::ranges::none_of(catalogue.rooms,
+    if (std::ranges::none_of(catalogue->rooms,
                              [&](const rt::RoomDef& d) { return d.name == r.room; })) {
         std::cerr << "snapshot: no room named " << r.room << "\n";
         return 2;
     }
+    auto tables = std::make_unique<const rt::GameTables>(catalogue);
     rt::SdlPlatform platform({.assets = assets,
                               .manifest = std::move(manifest),
                               .width = 1920,
                               .height = 1080,
-                              .first_pictures = rt::first_room_pictures(catalogue),
+                              .first_pictures = rt::first_room_pictures(*tables),
                               .frame_clock = true});
     RoomWatch watch(r.room);
-    rt::Game game(std::move(catalogue), platform, r.script.seed.value_or(1), &watch);
+    rt::Game game(std::move(tables), platform, r.script.seed.value_or(1), &watch);
     game.start();
     game.goto_room(r.room);
     double x = 0;
