@@ -18,10 +18,10 @@ namespace rt {
 
 // AudioOut on SDL2_mixer, loaded as the device opens: mono at the cooked sounds' rate, one
 // mixer channel for each of the runtime's voices. A recording is read from its cooked file
-// when first played, decoded, and kept for the run: all 321 together are 9.2 MB, less than a
-// third of one room's pictures. One that is damaged or will not decode is named once in the
-// log and stays silent. Without an audio device, or without SDL2_mixer, the app runs silent,
-// each sound lasting the frames the sound list gives it.
+// when first played, decoded, and kept for the run: all of them together are about 10 MB,
+// less than a third of one room's pictures. One that is damaged or will not decode is named
+// once in the log and stays silent. Without an audio device, or without SDL2_mixer, the app runs
+// silent, each sound lasting the frames the sound list gives it.
 class SdlAudio final : public AudioOut {
 public:
     // Opening the device can take a tenth of a second; it is opened aside, while the
