@@ -9,7 +9,10 @@ namespace rt {
 SdlAudio::SdlAudio(std::filesystem::path asset_dir, const Manifest* manifest, System& log)
     : asset_dir_(std::move(asset_dir)), manifest_(manifest), log_(log) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        device_ = Device{std::string("no audio device: ") + SDL_GetError()};
+        // Told, as every other reason to run silent, when the device is first asked for.
+        std::promise<Device> none;
+        none.set_value(Device{std::string("no audio device: ") + SDL_GetError()});
+        opening_ = none.get_future();
         return;
     }
     started_ = true;
