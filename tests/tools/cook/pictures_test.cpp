@@ -286,6 +286,63 @@ TEST(PictureFailures, EachBadRecipeIsNamedAndWritesNothing) {
     }
 }
 
+// A blob of the tracing guides' green: its size, its middle and its box.
+struct Blob {
+    int size = 0;
+    double x = 0, y = 0;
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+};
+
+// Which pixels of green run on into each other.
+enum class Touching { sides, sides_and_corners };
+
+// The blobs of the tracing guides' green, in the order their first pixels are read.
+std::vector<Blob> green_blobs(const Image& image, Touching touching) {
+    const int w = image.width(), h = image.height();
+    const auto green = [&](int x, int y) {
+        const Pixel p = image.at(x, y);
+        return p.a == 255 && p.g > 90 && p.r < 80 && p.b < 80;
+    };
+    std::vector<std::pair<int, int>> steps{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    if (touching == Touching::sides_and_corners) {
+        steps.insert(steps.end(), {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}});
+    }
+    std::vector<Blob> blobs;
+    std::vector<char> seen(static_cast<std::size_t>(w * h), 0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (seen[static_cast<std::size_t>(y * w + x)] || !green(x, y)) continue;
+            Blob blob;
+            std::vector<std::pair<int, int>> todo{{x, y}};
+            seen[static_cast<std::size_t>(y * w + x)] = 1;
+            while (!todo.empty()) {
+                const auto [px, py] = todo.back();
+                todo.pop_back();
+                ++blob.size;
+                blob.x += px;
+                blob.y += py;
+                blob.left = std::min(blob.left, px);
+                blob.right = std::max(blob.right, px);
+                blob.top = std::min(blob.top, py);
+                blob.bottom = std::max(blob.bottom, py);
+                for (const auto& [dx, dy] : steps) {
+                    const int nx = px + dx, ny = py + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                    char& s = seen[static_cast<std::size_t>(ny * w + nx)];
+                    if (!s && green(nx, ny)) {
+                        s = 1;
+                        todo.push_back({nx, ny});
+                    }
+                }
+            }
+            blob.x /= blob.size;
+            blob.y /= blob.size;
+            blobs.push_back(blob);
+        }
+    }
+    return blobs;
+}
+
 }  // namespace
 
 // The tracing guides: each stroke has its own start dot and its own arrow, none touching
@@ -306,38 +363,10 @@ TEST(TracingGuides, EachStrokeHasADotAndAnArrowOfItsOwn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
         const Image image(dir.path() / (c.picture + ".png"));
-        const int w = image.width(), h = image.height();
-        const auto green = [&](int x, int y) {
-            const Pixel p = image.at(x, y);
-            return p.a == 255 && p.g > 90 && p.r < 80 && p.b < 80;
-        };
-        std::vector<char> seen(static_cast<std::size_t>(w * h), 0);
         int blobs = 0;
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                if (seen[static_cast<std::size_t>(y * w + x)] || !green(x, y)) continue;
-                int size = 0;
-                std::vector<std::pair<int, int>> todo{{x, y}};
-                seen[static_cast<std::size_t>(y * w + x)] = 1;
-                while (!todo.empty()) {
-                    const auto [px, py] = todo.back();
-                    todo.pop_back();
-                    ++size;
-                    for (int dy = -1; dy <= 1; ++dy) {
-                        for (int dx = -1; dx <= 1; ++dx) {
-                            const int nx = px + dx, ny = py + dy;
-                            if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                            char& s = seen[static_cast<std::size_t>(ny * w + nx)];
-                            if (!s && green(nx, ny)) {
-                                s = 1;
-                                todo.push_back({nx, ny});
-                            }
-                        }
-                    }
-                }
-                // Not a speck at an arrow's thin tip, nor the green inside a number's loop.
-                if (size > 200) ++blobs;
-            }
+        for (const Blob& blob : green_blobs(image, Touching::sides_and_corners)) {
+            // Not a speck at an arrow's thin tip, nor the green inside a number's loop.
+            if (blob.size > 200) ++blobs;
         }
         EXPECT_EQ(blobs, 2 * c.strokes);
     }
@@ -461,53 +490,9 @@ TEST(NumberFigures, EveryDigitHasTheColourSizeAndBaselineOfTheOthers) {
 
 namespace {
 
-// A blob of the tracing guides' green: its size, its middle and its box.
-struct Blob {
-    int size = 0;
-    double x = 0, y = 0;
-    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-};
-
 // The start dots of a guide: the largest blobs of its green (its arrows are smaller).
 std::vector<Blob> start_dots(const Image& image) {
-    const int w = image.width(), h = image.height();
-    const auto green = [&](int x, int y) {
-        const Pixel p = image.at(x, y);
-        return p.a == 255 && p.g > 90 && p.r < 80 && p.b < 80;
-    };
-    std::vector<Blob> blobs;
-    std::vector<char> seen(static_cast<std::size_t>(w * h), 0);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (seen[static_cast<std::size_t>(y * w + x)] || !green(x, y)) continue;
-            Blob blob;
-            std::vector<std::pair<int, int>> todo{{x, y}};
-            seen[static_cast<std::size_t>(y * w + x)] = 1;
-            while (!todo.empty()) {
-                const auto [px, py] = todo.back();
-                todo.pop_back();
-                ++blob.size;
-                blob.x += px;
-                blob.y += py;
-                blob.left = std::min(blob.left, px);
-                blob.right = std::max(blob.right, px);
-                blob.top = std::min(blob.top, py);
-                blob.bottom = std::max(blob.bottom, py);
-                for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                    const int nx = px + dx, ny = py + dy;
-                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                    char& s = seen[static_cast<std::size_t>(ny * w + nx)];
-                    if (!s && green(nx, ny)) {
-                        s = 1;
-                        todo.push_back({nx, ny});
-                    }
-                }
-            }
-            blob.x /= blob.size;
-            blob.y /= blob.size;
-            blobs.push_back(blob);
-        }
-    }
+    const std::vector<Blob> blobs = green_blobs(image, Touching::sides);
     int largest = 0;
     for (const Blob& b : blobs) largest = std::max(largest, b.size);
     std::vector<Blob> dots;
