@@ -19,7 +19,6 @@
 
 #include "app/app_catalogue.h"
 #include "runtime/game.h"
-#include "runtime/room_pictures.h"
 #include "runtime/sdl/asset_files.h"
 #include "runtime/sdl/sdl_platform.h"
 
@@ -40,12 +39,12 @@ struct Heavy {
 };
 
 // The heaviest room of each chain (rooms named alike but for their number), heaviest first.
-std::vector<Heavy> heaviest_rooms(const rt::Catalogue& catalogue) {
-    const rt::RoomPictures shown(catalogue);
+std::vector<Heavy> heaviest_rooms(const rt::GameTables& tables) {
+    const rt::Catalogue& catalogue = tables.catalogue;
     std::map<std::string, Heavy> by_chain;
     for (std::size_t r = 0; r < catalogue.rooms.size(); ++r) {
         double bytes = 0;
-        for (const int place : shown.of_room(static_cast<int>(r))) {
+        for (const int place : tables.room_pictures.of_room(static_cast<int>(r))) {
             const rt::Picture& p = catalogue.pictures[static_cast<std::size_t>(place)];
             bytes += 4.0 * rt::texture_width(p) * rt::texture_height(p) * p.frames;
         }
@@ -106,14 +105,15 @@ int main() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
     }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const auto catalogue = std::make_shared<const rt::Catalogue>(rooms::app_catalogue());
-    const std::vector<Heavy> rooms = heaviest_rooms(*catalogue);
+    auto tables = std::make_unique<const rt::GameTables>(
+        std::make_shared<const rt::Catalogue>(rooms::app_catalogue()));
+    const std::vector<Heavy> rooms = heaviest_rooms(*tables);
     rt::DesktopSystem log;
-    std::optional<rt::Manifest> manifest = rt::asset_files_ready(*catalogue, rt::asset_dir(), log);
+    std::optional<rt::Manifest> manifest =
+        rt::asset_files_ready(tables->catalogue, rt::asset_dir(), log);
     if (!manifest) {
         return 1;
     }
-    auto tables = std::make_unique<const rt::GameTables>(catalogue);
     rt::SdlPlatform platform({.assets = rt::asset_dir(),
                               .manifest = std::move(manifest),
                               .width = 1920,
