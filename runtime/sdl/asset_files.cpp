@@ -196,10 +196,10 @@ std::uint32_t big_endian(const unsigned char* p) {
 }
 
 // "" when the file is a PNG of the size of the picture's frames.
-std::string picture_problem(const fs::path& file, const CookedFile& cooked,
+std::string picture_problem(const fs::path& file, const CookedFile& cooked, const Largest& largest,
                             const Picture& picture) {
     std::array<unsigned char, 24> head{};
-    if (std::string problem = read_head(file, cooked, largest_picture(), head); !problem.empty()) {
+    if (std::string problem = read_head(file, cooked, largest, head); !problem.empty()) {
         return problem;
     }
     constexpr std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -319,14 +319,15 @@ AssetCheck check_asset_files(const Catalogue& catalogue, const fs::path& dir) {
     for (const Sound& sound : catalogue.sounds) {
         looks.push_back({"sound " + sound.name, sound_path(sound), nullptr, ""});
     }
-    const Largest largest_sound{largest_sound_file(catalogue.sounds),
-                                "a sound, which lasts at most the longest limit of the sound list"};
+    const Largest picture_limit = largest_picture();
+    const Largest sound_limit{largest_sound_file(catalogue.sounds),
+                              "a sound, which lasts at most the longest limit of the sound list"};
     const auto look_at = [&](Look& look) {
         const CookedFile* file = cooked_file(&*check.manifest, look.path);
         look.problem = file == nullptr ? "is not in the manifest"
                        : look.picture != nullptr
-                           ? picture_problem(dir / look.path, *file, *look.picture)
-                           : sound_problem(dir / look.path, *file, largest_sound);
+                           ? picture_problem(dir / look.path, *file, picture_limit, *look.picture)
+                           : sound_problem(dir / look.path, *file, sound_limit);
     };
     // Nearly all the time goes to the file system's calls, which run side by side: a few
     // threads take every few'th file each, and the first frame comes that much sooner.
