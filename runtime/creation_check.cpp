@@ -12,35 +12,40 @@ bool holds(const std::vector<TypeId>& sorted, TypeId type) {
 
 }  // namespace
 
-CreationCheck::CreationCheck(const Catalogue& catalogue) : catalogue_(catalogue) {
-    index_names(catalogue.objects, types_);
+CreationLists creation_lists(const Catalogue& catalogue, const NameIndex& types) {
     const std::size_t n = catalogue.objects.size();
-    creates_.resize(n);
-    by_room_.resize(n);
+    CreationLists lists;
+    lists.creates.resize(n);
+    lists.by_room.resize(n);
     for (std::size_t t = 0; t < n; ++t) {
         // The type and its parents (a cycle in the parent names stops at the list's length).
         TypeId kin = static_cast<TypeId>(t);
         for (std::size_t depth = 0; kin >= 0 && depth <= n; ++depth) {
             const ObjectType& k = catalogue.objects[static_cast<std::size_t>(kin)];
             for (const std::string& made : k.creates) {
-                if (const TypeId id = lookup(types_, made); id >= 0) creates_[t].push_back(id);
+                if (const TypeId id = lookup(types, made); id >= 0) lists.creates[t].push_back(id);
             }
-            if (k.creates_in) by_room_[t].push_back(kin);
-            kin = k.parent.empty() ? -1 : lookup(types_, k.parent);
+            if (k.creates_in) lists.by_room[t].push_back(kin);
+            kin = k.parent.empty() ? -1 : lookup(types, k.parent);
         }
-        std::sort(creates_[t].begin(), creates_[t].end());
+        std::sort(lists.creates[t].begin(), lists.creates[t].end());
     }
+    return lists;
 }
 
+CreationCheck::CreationCheck(const Catalogue& catalogue, const NameIndex& types,
+                             const CreationLists& lists)
+    : catalogue_(catalogue), types_(types), lists_(lists) {}
+
 bool CreationCheck::allowed(TypeId maker, TypeId made, int room) {
-    if (holds(creates_[static_cast<std::size_t>(maker)], made)) return true;
+    if (holds(lists_.creates[static_cast<std::size_t>(maker)], made)) return true;
     if (room != cached_room_) {
         cached_room_ = room;
         in_room_.assign(catalogue_.objects.size(), {});
         in_room_known_.assign(catalogue_.objects.size(), 0);
     }
     const std::string& room_name = catalogue_.rooms[static_cast<std::size_t>(room)].name;
-    for (const TypeId kin : by_room_[static_cast<std::size_t>(maker)]) {
+    for (const TypeId kin : lists_.by_room[static_cast<std::size_t>(maker)]) {
         std::vector<TypeId>& given = in_room_[static_cast<std::size_t>(kin)];
         if (in_room_known_[static_cast<std::size_t>(kin)] == 0) {
             in_room_known_[static_cast<std::size_t>(kin)] = 1;

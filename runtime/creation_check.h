@@ -10,13 +10,23 @@
 
 namespace rt {
 
+// What never changes of the creation check below, worked out once with the game's tables.
+// By type: what `creates` names, of the type and its parents, sorted; the type and its
+// parents that have a `creates_in`.
+struct CreationLists {
+    std::vector<std::vector<TypeId>> creates;
+    std::vector<std::vector<TypeId>> by_room;
+};
+CreationLists creation_lists(const Catalogue& catalogue, const NameIndex& types);
+
 // Whether a type's handlers may create a type: what its `creates` names, or its parents'
 // (whose handlers it runs), and in a room what its or their `creates_in` gives for the
 // room. The room's picture holds are worked out from these lists, so a creation they do not
 // name is a programming error; the game reports it.
 class CreationCheck {
 public:
-    explicit CreationCheck(const Catalogue& catalogue);
+    // `types` indexes the catalogue's types; `lists` is worked out from both.
+    CreationCheck(const Catalogue& catalogue, const NameIndex& types, const CreationLists& lists);
 
     // The error to report when an instance of `maker` creates one of `made` in room `room`,
     // or "" when the lists name it (or the same pair was reported before).
@@ -26,11 +36,8 @@ private:
     bool allowed(TypeId maker, TypeId made, int room);
 
     const Catalogue& catalogue_;
-    NameIndex types_;
-    // By type: what `creates` names, of the type and its parents, sorted; the type and its
-    // parents that have a `creates_in`.
-    std::vector<std::vector<TypeId>> creates_;
-    std::vector<std::vector<TypeId>> by_room_;
+    const NameIndex& types_;
+    const CreationLists& lists_;
     // What each `creates_in` type gave, worked out once per room.
     int cached_room_ = -1;
     std::vector<std::vector<TypeId>> in_room_;

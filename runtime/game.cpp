@@ -15,7 +15,7 @@ Game::Game(std::unique_ptr<const GameTables> tables, Platform& platform, std::ui
            Trace* trace)
     : tables_(std::move(tables)),
       catalogue_(tables_->catalogue),
-      creations_(catalogue_),
+      creations_(catalogue_, tables_->type_ids, tables_->creations),
       platform_(platform),
       trace_(trace),
       ads_(platform.ads(), [this](const std::string& op) { record("ad", op); }),

@@ -17,6 +17,7 @@ GameTables::GameTables(std::shared_ptr<const Catalogue> shared)
     index_names(catalogue.sounds, sound_ids);
     index_names(catalogue.pictures, picture_ids);
     index_names(catalogue.rooms, room_ids);
+    creations = creation_lists(catalogue, type_ids);
 
     const std::size_t n = catalogue.objects.size();
     type_pictures.resize(n, nullptr);
