@@ -7,20 +7,26 @@
 namespace rt {
 
 SdlAudio::SdlAudio(std::filesystem::path asset_dir, const Manifest* manifest, System& log)
-    : asset_dir_(std::move(asset_dir)), manifest_(manifest), log_(log) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        // Told, as every other reason to run silent, when the device is first asked for.
-        std::promise<Device> none;
-        none.set_value(Device{std::string("no audio device: ") + SDL_GetError()});
-        opening_ = none.get_future();
-        return;
-    }
-    started_ = true;
-    opening_ = std::async(std::launch::async, open_device);
+    : asset_dir_(std::move(asset_dir)), manifest_(manifest), log_(log) {}
+
+void SdlAudio::open() {
+    begin_opening();
 }
 
+void SdlAudio::begin_opening() const {
+    if (!device_ && !opening_.valid()) {
+        opening_ = std::async(std::launch::async, open_device);
+    }
+}
+
+// Every reason to run silent is told when the device is first asked for.
 SdlAudio::Device SdlAudio::open_device() {
     Device d;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        d.silence_reason = std::string("no audio device: ") + SDL_GetError();
+        return d;
+    }
+    d.started = true;
     d.mix = load_mixer_library();
     if (!d.mix.problem.empty()) {
         d.silence_reason = d.mix.problem;
@@ -43,19 +49,36 @@ SdlAudio::Device SdlAudio::open_device() {
 
 const SdlAudio::Device& SdlAudio::device() const {
     if (!device_) {
+        begin_opening();
         device_ = opening_.get();
-        if (!device_->silence_reason.empty()) {
-            log_.debug("running silent: " + device_->silence_reason);
-        }
+        tell_silence();
     }
     return *device_;
 }
 
+void SdlAudio::tell_silence() const {
+    if (!device_->silence_reason.empty()) {
+        log_.debug("running silent: " + device_->silence_reason);
+    }
+}
+
 SdlAudio::~SdlAudio() {
-    if (!started_) {
+    if (!device_) {
+        if (!opening_.valid()) {
+            return;  // never opened
+        }
+        Device opened = opening_.get();
+        if (!opened.started) {
+            return;  // nothing to close, and no sound asked why it was silent
+        }
+        device_ = std::move(opened);
+        tell_silence();
+    }
+    const Device& d = *device_;
+    if (!d.started) {
         return;
     }
-    if (const Device& d = device(); d.silence_reason.empty()) {
+    if (d.silence_reason.empty()) {
         d.mix.halt_channel(-1);
         chunks_.clear();
         d.mix.close_audio();

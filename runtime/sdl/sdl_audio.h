@@ -24,13 +24,16 @@ namespace rt {
 // silent, each sound lasting the frames the sound list gives it.
 class SdlAudio final : public AudioOut {
 public:
-    // Opening the device can take a tenth of a second; it is opened aside, while the
-    // window opens and the first frame is drawn, and the first sound waits for it. Without
-    // a manifest, files are taken as they are.
+    // Without a manifest, files are taken as they are.
     SdlAudio(std::filesystem::path asset_dir, const Manifest* manifest, System& log);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
+
+    // Starting SDL's audio and opening the device can take a tenth of a second; both are
+    // done aside from here on, and a sound waits for them. A sound asked for before this
+    // begins them itself.
+    void open();
 
     void start(int voice, const Sound& sound) override;
     void halt(int voice) override;
@@ -38,6 +41,7 @@ public:
 
 private:
     struct Device {
+        bool started = false;        // SDL's audio is initialised
         std::string silence_reason;  // "" when the device is open
         int rate = sound_rate;
         int bytes_per_frame = 2;  // sample size × channels
@@ -48,14 +52,15 @@ private:
         void operator()(Mix_Chunk* chunk) const { free(chunk); }
     };
     static Device open_device();
+    void begin_opening() const;
     const Device& device() const;
+    void tell_silence() const;
     // The decoded recording, or nullptr when it cannot be played.
     Mix_Chunk* chunk_of(const Sound& sound) const;
 
     std::filesystem::path asset_dir_;
     const Manifest* manifest_;
     System& log_;
-    bool started_ = false;  // SDL's audio is initialised
     mutable std::future<Device> opening_;
     mutable std::optional<Device> device_;
     // Each sound once played: its recording, or nullptr when it failed.

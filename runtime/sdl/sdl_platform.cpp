@@ -45,6 +45,10 @@ SdlPlatform::SdlPlatform(const SdlSettings& settings)
 std::vector<PointerEvent> SdlPlatform::pump_events() {
     std::vector<PointerEvent> events;
     events.swap(scripted_);
+    if (renderer_.frames_shown() > 0) {
+        // Not before: loading SDL's audio beside the GL driver's first drawing slows it.
+        audio_.open();
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) {

@@ -39,8 +39,8 @@ public:
     SdlVideo& operator=(const SdlVideo&) = delete;
 };
 
-// The real platform: a window with its renderer, the sound device, the mouse or touch
-// screen, the local ad client and the desktop's services.
+// The real platform: a window with its renderer, the sound device (opened once the first
+// frame is shown), the mouse or touch screen, the local ad client and the desktop's services.
 class SdlPlatform final : public Platform {
 public:
     // Throws std::runtime_error when there is no window to be had.
