@@ -109,7 +109,7 @@ int main() {
         std::make_shared<const rt::Catalogue>(rooms::app_catalogue()));
     const std::vector<Heavy> rooms = heaviest_rooms(*tables);
     rt::DesktopSystem log;
-    std::optional<rt::Manifest> manifest =
+    std::unique_ptr<const rt::Manifest> manifest =
         rt::asset_files_ready(tables->catalogue, rt::asset_dir(), log);
     if (!manifest) {
         return 1;

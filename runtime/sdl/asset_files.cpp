@@ -364,20 +364,20 @@ std::vector<Picture> first_room_pictures(const GameTables& tables) {
     return first;
 }
 
-std::optional<Manifest> asset_files_ready(const Catalogue& catalogue, const fs::path& dir,
-                                          System& log) {
+std::unique_ptr<const Manifest> asset_files_ready(const Catalogue& catalogue, const fs::path& dir,
+                                                  System& log) {
     AssetCheck check = check_asset_files(catalogue, dir);
     for (const std::string& problem : check.problems) {
         log.debug("error: " + problem);
     }
     if (check.problems.empty()) {
-        return std::move(check.manifest);
+        return std::make_unique<const Manifest>(std::move(*check.manifest));
     }
     if (check.manifest) {
         log.debug("error: " + std::to_string(check.problems.size()) +
                   " cooked file(s) missing or broken in " + dir.string() + how_to_mend);
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 }  // namespace rt

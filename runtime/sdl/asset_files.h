@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,7 +46,7 @@ std::vector<Picture> first_room_pictures(const GameTables& tables);
 
 // Runs the check and writes each problem as an error line to the log; the manifest when
 // no problem was found, else none.
-std::optional<Manifest> asset_files_ready(const Catalogue& catalogue,
-                                          const std::filesystem::path& dir, System& log);
+std::unique_ptr<const Manifest> asset_files_ready(const Catalogue& catalogue,
+                                                  const std::filesystem::path& dir, System& log);
 
 }  // namespace rt

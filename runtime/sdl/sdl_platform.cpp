@@ -4,38 +4,19 @@
 
 namespace rt {
 
-namespace {
-
-SDL_Window* make_window(const SdlSettings& s) {
-    SDL_Window* window =
-        SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width,
-                         s.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window == nullptr) {
-        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    }
-    return window;
-}
-
-}  // namespace
-
-SdlVideo::SdlVideo() {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        throw std::runtime_error(std::string("cannot start SDL's video: ") + SDL_GetError());
-    }
-}
-
-SdlVideo::~SdlVideo() {
-    SDL_Quit();
-}
-
-SdlPlatform::SdlPlatform(const SdlSettings& settings)
-    : manifest_(settings.manifest),
-      pictures_(settings.assets, manifest_ ? &*manifest_ : nullptr, system_,
-                settings.first_pictures),
-      window_(make_window(settings)),
-      renderer_(*window_, pictures_),
-      audio_(settings.assets, manifest_ ? &*manifest_ : nullptr, system_),
+SdlPlatform::SdlPlatform(SdlSettings settings)
+    : manifest_(std::move(settings.manifest)),
+      pictures_(settings.pictures
+                    ? std::move(settings.pictures)
+                    : std::make_unique<PictureStore>(settings.assets, manifest_.get(), system_,
+                                                     settings.first_pictures)),
+      screen_(settings.screen
+                  ? std::move(settings.screen)
+                  : std::make_unique<SdlScreen>(settings.title, settings.width, settings.height)),
+      renderer_(screen_->renderer(), *pictures_),
+      audio_(settings.assets, manifest_.get(), system_),
       frame_clock_(settings.frame_clock) {
+    screen_->show();
     system_.debug(std::string("drawing with SDL's ") + renderer_.driver() + " renderer");
     if (!renderer_.subtracts_on_screen()) {
         system_.debug("this renderer cannot subtract on the screen; off-screen surfaces still do");

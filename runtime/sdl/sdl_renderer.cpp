@@ -17,19 +17,6 @@ namespace {
 // times as long.
 constexpr int frames_a_finish = 8;
 
-SDL_Renderer* make_renderer(SDL_Window& window) {
-    // Pictures are shown at other sizes than they were cooked at; smooth them.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Renderer* r = SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED);
-    if (r == nullptr) {
-        r = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (r == nullptr) {
-        throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
-    }
-    return r;
-}
-
 // Every channel, alpha included, becomes destination × (1 - source).
 SDL_BlendMode subtract_mode(SDL_Renderer& r) {
     const SDL_BlendMode mode = SDL_ComposeCustomBlendMode(
@@ -42,10 +29,10 @@ SDL_BlendMode subtract_mode(SDL_Renderer& r) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Window& window, PictureStore& pictures)
-    : pictures_(pictures), renderer_(make_renderer(window)) {
-    SDL_GetRendererInfo(renderer_.get(), &info_);
-    subtract_ = subtract_mode(*renderer_);
+SdlRenderer::SdlRenderer(SDL_Renderer& renderer, PictureStore& pictures)
+    : pictures_(pictures), renderer_(renderer) {
+    SDL_GetRendererInfo(&renderer_, &info_);
+    subtract_ = subtract_mode(renderer_);
     // A window's buffer swap hands each frame's drawing to the GL driver and waits for it;
     // that of SDL's offscreen driver (the snapshot tool's) does neither. Mesa's software
     // rasteriser then gathers many frames into each scene and queues the scenes faster than
@@ -66,7 +53,7 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::hold_pictures(const std::vector<const Picture*>& pictures) {
     pictures_.hold(pictures);
     if (gl_finish_ != nullptr) {
-        SDL_RenderFlush(renderer_.get());
+        SDL_RenderFlush(&renderer_);
         gl_finish_();
     }
 }
@@ -185,7 +172,7 @@ void SdlRenderer::end_frame(int room_width, int room_height) {
     if (room_width != room_width_ || room_height != room_height_) {
         room_width_ = room_width;
         room_height_ = room_height;
-        SDL_RenderSetLogicalSize(renderer_.get(), room_width, room_height);
+        SDL_RenderSetLogicalSize(&renderer_, room_width, room_height);
         stale_ = true;
     }
     if (!stale_ && frame_ == shown_list_) {
@@ -193,7 +180,7 @@ void SdlRenderer::end_frame(int room_width, int room_height) {
         return;
     }
     draw_list(frame_);
-    SDL_RenderPresent(renderer_.get());
+    SDL_RenderPresent(&renderer_);
     shown_list_.swap(frame_);
     stale_ = false;
     ++shown_;
@@ -203,7 +190,7 @@ void SdlRenderer::end_frame(int room_width, int room_height) {
 }
 
 void SdlRenderer::draw_list(const DrawList& list) {
-    SDL_Renderer* r = renderer_.get();
+    SDL_Renderer* r = &renderer_;
     // The room is white; where the window has another shape, bars of black stand beside it.
     int w = 0;
     int h = 0;
@@ -224,7 +211,7 @@ void SdlRenderer::draw_list(const DrawList& list) {
 }
 
 void SdlRenderer::draw(const DrawCommand& c) {
-    SDL_Renderer* r = renderer_.get();
+    SDL_Renderer* r = &renderer_;
     const SDL_BlendMode blend = sdl_blend(c.blend);
     const SDL_Color colour = sdl_colour(c.colour, c.alpha);
     switch (c.kind) {
@@ -273,7 +260,7 @@ void SdlRenderer::draw_picture_command(const DrawCommand& c) {
     if (!box || !boxes_overlap(*box, room)) {
         return;
     }
-    SDL_Texture* texture = pictures_.texture(*renderer_, picture, c.index);
+    SDL_Texture* texture = pictures_.texture(renderer_, picture, c.index);
     if (texture == nullptr) {
         return;  // a picture that cannot be shown draws nothing
     }
@@ -282,7 +269,7 @@ void SdlRenderer::draw_picture_command(const DrawCommand& c) {
     SDL_SetTextureBlendMode(texture, sdl_blend(c.blend));
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);
-    SDL_Renderer* r = renderer_.get();
+    SDL_Renderer* r = &renderer_;
     if (p.angle == 0 && p.flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(r, texture, &p.source, &p.target);  // the cheaper, common case
     } else {
@@ -299,7 +286,7 @@ SDL_Texture* SdlRenderer::texture_of(SurfaceId id) {
     Surface& s = it->second;
     const bool fresh = !s.texture;
     if (fresh) {
-        s.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+        s.texture.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_STREAMING, s.canvas.width(),
                                           s.canvas.height()));
         if (!s.texture) {
@@ -335,7 +322,7 @@ void SdlRenderer::forget_textures() {
 SdlOwned<SDL_Surface> SdlRenderer::read_screen() {
     int w = 0;
     int h = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    SDL_GetRendererOutputSize(&renderer_, &w, &h);
     SdlOwned<SDL_Surface> shot(
         SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!shot) {
@@ -344,14 +331,14 @@ SdlOwned<SDL_Surface> SdlRenderer::read_screen() {
     // What a presented frame held is gone; draw it again and read it before showing it,
     // the whole window, bars included.
     draw_list(shown_list_);
-    SDL_RenderSetLogicalSize(renderer_.get(), 0, 0);
-    const int read = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+    SDL_RenderSetLogicalSize(&renderer_, 0, 0);
+    const int read = SDL_RenderReadPixels(&renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
                                           shot->pixels, shot->pitch);
-    SDL_RenderSetLogicalSize(renderer_.get(), room_width_, room_height_);
+    SDL_RenderSetLogicalSize(&renderer_, room_width_, room_height_);
     if (read != 0) {
         throw std::runtime_error(std::string("cannot read the screen: ") + SDL_GetError());
     }
-    SDL_RenderPresent(renderer_.get());
+    SDL_RenderPresent(&renderer_);
     return shot;
 }
 

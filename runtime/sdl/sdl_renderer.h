@@ -18,10 +18,10 @@ namespace rt {
 // holds those the room can draw.
 class SdlRenderer final : public Renderer {
 public:
-    // Takes the window's GPU renderer where there is one, SDL's software renderer otherwise.
-    SdlRenderer(SDL_Window& window, PictureStore& pictures);
-    // The store's textures are this renderer's: they are let go before it is destroyed,
-    // which frees every texture it made.
+    // Draws with the screen's renderer, which outlives this.
+    SdlRenderer(SDL_Renderer& renderer, PictureStore& pictures);
+    // The store's textures are the SDL renderer's: they are let go here, before the screen
+    // destroys it, which frees every texture it made.
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -53,7 +53,7 @@ public:
     void redraw() { stale_ = true; }
     // Until the next frame is due: the room's pictures are made ready to be drawn.
     void prepare_pictures(std::chrono::steady_clock::time_point until) {
-        pictures_.prepare(*renderer_, until);
+        pictures_.prepare(renderer_, until);
     }
     // The GPU dropped every texture: make them again from the files and the canvases.
     void forget_textures();
@@ -78,7 +78,7 @@ private:
     SDL_BlendMode sdl_blend(BlendMode mode) const;
 
     PictureStore& pictures_;
-    SdlOwned<SDL_Renderer> renderer_;
+    SDL_Renderer& renderer_;
     SDL_RendererInfo info_{};
     void (*gl_finish_)() = nullptr;  // glFinish, on the offscreen driver only
     SDL_BlendMode subtract_ = SDL_BLENDMODE_INVALID;

@@ -75,7 +75,7 @@ int run(const Request& r) {
     const auto catalogue = std::make_shared<const rt::Catalogue>(rooms::app_catalogue());
     rt::DesktopSystem log;
     const std::filesystem::path assets = rt::asset_dir();
-    std::optional<rt::Manifest> manifest = rt::asset_files_ready(*catalogue, assets, log);
+    std::unique_ptr<const rt::Manifest> manifest = rt::asset_files_ready(*catalogue, assets, log);
     if (!manifest) {
         return 1;
     }
