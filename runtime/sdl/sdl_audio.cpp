@@ -9,11 +9,7 @@ namespace rt {
 SdlAudio::SdlAudio(std::filesystem::path asset_dir, const Manifest* manifest, System& log)
     : asset_dir_(std::move(asset_dir)), manifest_(manifest), log_(log) {}
 
-void SdlAudio::open() {
-    begin_opening();
-}
-
-void SdlAudio::begin_opening() const {
+void SdlAudio::open() const {
     if (!device_ && !opening_.valid()) {
         opening_ = std::async(std::launch::async, open_device);
     }
@@ -49,7 +45,7 @@ SdlAudio::Device SdlAudio::open_device() {
 
 const SdlAudio::Device& SdlAudio::device() const {
     if (!device_) {
-        begin_opening();
+        open();
         device_ = opening_.get();
         tell_silence();
     }
@@ -67,12 +63,10 @@ SdlAudio::~SdlAudio() {
         if (!opening_.valid()) {
             return;  // never opened
         }
-        Device opened = opening_.get();
-        if (!opened.started) {
-            return;  // nothing to close, and no sound asked why it was silent
+        device_ = opening_.get();
+        if (device_->started) {
+            tell_silence();  // audio that never started is told of only when a sound asks
         }
-        device_ = std::move(opened);
-        tell_silence();
     }
     const Device& d = *device_;
     if (!d.started) {

@@ -33,7 +33,7 @@ public:
     // Starting SDL's audio and opening the device can take a tenth of a second; both are
     // done aside from here on, and a sound waits for them. A sound asked for before this
     // begins them itself.
-    void open();
+    void open() const;
 
     void start(int voice, const Sound& sound) override;
     void halt(int voice) override;
@@ -52,7 +52,6 @@ private:
         void operator()(Mix_Chunk* chunk) const { free(chunk); }
     };
     static Device open_device();
-    void begin_opening() const;
     const Device& device() const;
     void tell_silence() const;
     // The decoded recording, or nullptr when it cannot be played.
